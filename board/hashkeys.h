@@ -1,0 +1,20 @@
+#pragma once
+// Random keys whose XOR identifies a position.
+#include <cstdint>
+
+struct HashKeys {
+    uint64_t pieceKey[64][16];   // [square][piece code]
+    uint64_t sideKey;            // Black to move
+    uint64_t epKey[64];          // en passant target square
+    uint64_t whiteOOKey;
+    uint64_t whiteOOOKey;
+    uint64_t blackOOKey;
+    uint64_t blackOOOKey;
+};
+
+extern HashKeys hashKeys;
+
+void initKeys();
+uint64_t random64();
+// The key of the board's position computed from scratch.
+uint64_t computeHashKey();

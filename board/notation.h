@@ -1,0 +1,14 @@
+#pragma once
+// Move text: coordinate input, algebraic output.
+#include "board/move.h"
+
+extern const char* const pieceLetter[16];
+
+// Matches coordinate text (e2e4, e7e8q) against the ply-0 moves in moveStack.
+bool parseMoveText(const char* text, Move* out);
+// Algebraic text of a legal move into out (at least 12 characters); "unknown" and false otherwise.
+bool moveToText(Move move, char* out);
+void printShortMove(Move move);
+void printVariation();
+// Coordinate text (e7e8Q) of a move into out (at least 6 characters).
+void moveToCoordinates(Move move, char* out);

@@ -1,0 +1,58 @@
+#pragma once
+// Attack, mask and geometry tables, filled once by buildTables.
+#include "board/bitmap.h"
+#include "board/move.h"
+
+extern BitMap rankMask[64], fileMask[64], diagA1H8Mask[64], diagA8H1Mask[64];
+extern const int rankShift[64];
+extern BitMap fileMagic[64], diagA1H8Magic[64], diagA8H1Magic[64];
+extern const BitMap fileMagics[8];
+extern const BitMap diagA1H8Magics[15];
+extern const BitMap diagA8H1Magics[15];
+
+// lineAttacks[p][k]: attacked positions of a slider at position p of an 8-square line
+// whose six inner squares have occupancy state k.
+extern uint8_t lineAttacks[8][64];
+extern BitMap rankAttacks[64][64], fileAttacks[64][64];
+extern BitMap diagA1H8Attacks[64][64], diagA8H1Attacks[64][64];
+
+extern BitMap knightAttacks[64], kingAttacks[64];
+extern BitMap whitePawnAttacks[64], whitePawnMoves[64], whitePawnDoubleMoves[64];
+extern BitMap blackPawnAttacks[64], blackPawnMoves[64], blackPawnDoubleMoves[64];
+
+extern int SOUTHWEST, SOUTH, SOUTHEAST, EAST, NORTHEAST, NORTH, NORTHWEST, WEST;
+extern int directionBetween[64][64];
+extern BitMap raySouthWest[64], raySouth[64], raySouthEast[64], rayEast[64];
+extern BitMap rayNorthEast[64], rayNorth[64], rayNorthWest[64], rayWest[64];
+
+extern BitMap whiteOOEmpty, whiteOOSafe, whiteOOOEmpty, whiteOOOSafe;
+extern BitMap blackOOEmpty, blackOOSafe, blackOOOEmpty, blackOOOSafe;
+extern Move whiteOO, whiteOOO, blackOO, blackOOO;
+
+extern BitMap darkSquares, lightSquares;
+extern int distance[64][64];
+extern int pieceValues[16];
+
+extern BitMap passedWhite[64], passedBlack[64];
+extern BitMap isolatedWhite[64], isolatedBlack[64];
+extern BitMap backwardWhite[64], backwardBlack[64];
+extern BitMap kingShieldNearWhite[64], kingShieldFarWhite[64];
+extern BitMap kingShieldNearBlack[64], kingShieldFarBlack[64];
+
+// The move the search driver returns when it has nothing to play.
+extern Move noMove;
+
+void buildTables();
+
+inline BitMap slideRank(int s, BitMap occupied) {
+    return rankAttacks[s][(occupied & rankMask[s]) >> rankShift[s]];
+}
+inline BitMap slideFile(int s, BitMap occupied) {
+    return fileAttacks[s][((occupied & fileMask[s]) * fileMagic[s]) >> 57];
+}
+inline BitMap slideDiagA1H8(int s, BitMap occupied) {
+    return diagA1H8Attacks[s][((occupied & diagA1H8Mask[s]) * diagA1H8Magic[s]) >> 57];
+}
+inline BitMap slideDiagA8H1(int s, BitMap occupied) {
+    return diagA8H1Attacks[s][((occupied & diagA8H1Mask[s]) * diagA8H1Magic[s]) >> 57];
+}

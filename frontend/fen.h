@@ -1,0 +1,7 @@
+#pragma once
+
+void setupFen(const char* placement, const char* side, const char* castling, const char* ep, int fifty);
+// 1 when the board was set from the n-th [FEN record of the file.
+int readFen(const char* path, int n);
+// Square number of a square name a1..h8, or 0 when the text is not one.
+int parseSquareName(const char* text);

@@ -1,0 +1,3 @@
+#pragma once
+void readIniFile();
+int applyIniLine(const char* line);

@@ -1,0 +1,14 @@
+#pragma once
+#include "board/board.h"
+
+// The most moves any placement can produce for one side, from its piece counts:
+// a pawn at most 3 targets times 4 promotions, knight 8, bishop 13, rook 14,
+// queen 27, king 8 plus two castlings.
+int moveBound();
+// True when moveStack has room from index for every move of the current position.
+inline bool moveRoom(int index) { return index >= 0 && index + moveBound() <= MOVE_STACK_SIZE; }
+
+// Appends every pseudo-legal move of the side to move from moveStack[index] on and
+// returns the index after the last. When the list has no room for the position's
+// moves (moveRoom false) nothing is written and index is returned.
+int generateMoves(int index);
