@@ -50,11 +50,13 @@ bool inputReady() {
 
 }  // namespace
 
-// A terminal in its normal line mode reports input only once a whole line has been
-// typed, so a key press counts when Enter is pressed; the terminal is left in that
-// mode. Standard input is unbuffered, so nothing read ahead can hide in the stream.
+// Only a terminal has keys: like _kbhit, which watches the console keyboard and never
+// a redirected input, a pipe or a file never counts, so a scripted console session runs
+// alike on every system. A terminal in its normal line mode reports input once a whole
+// line has been typed, so a key press counts when Enter is pressed; the terminal is left
+// in that mode. Standard input is unbuffered, so nothing read ahead hides in the stream.
 bool platformKeyWaiting() {
-    return inputReady();
+    return isatty(STDIN_FILENO) && inputReady();
 }
 
 long platformBytesWaiting() {
