@@ -1,0 +1,14 @@
+#pragma once
+// Test support: positions from FEN text and a check of every board invariant.
+#include <string>
+#include "board/board.h"
+
+// Builds the tables once (safe to call from every test).
+void initEngineOnce();
+// Sets the board from the first four or six fields of a FEN record.
+void setFen(const std::string& fen);
+// Empty when every invariant holds, otherwise what is wrong.
+std::string boardProblems();
+inline bool boardIsConsistent() { return boardProblems().empty(); }
+// The first legal move whose coordinate text (e2e4, e7e8q) matches, or the empty move.
+Move findMove(const std::string& coordinates);
