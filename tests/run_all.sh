@@ -48,7 +48,7 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 failed=()
 for dir in linux64 linux32; do
   step "tests in build/$dir"
-  ctest --test-dir "build/$dir" --output-on-failure -j"$jobs" || failed+=("$dir")
+  ctest --test-dir "build/$dir" --output-on-failure --no-tests=error -j"$jobs" || failed+=("$dir")
 done
 
 step "done"

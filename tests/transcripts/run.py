@@ -126,8 +126,6 @@ def parseCase(path):
             case.files.append((name, literalValue(expr, path, lineno), lineno))
         elif head == "<":
             case.steps.append(Step(lineno, "send", (rest + "\n").encode("utf-8"), raw))
-        elif raw == "<":
-            case.steps.append(Step(lineno, "send", b"\n", raw))
         elif head == "<<":
             case.steps.append(Step(lineno, "send", literalValue(rest, path, lineno), raw))
         elif raw == "close":
