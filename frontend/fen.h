@@ -5,3 +5,5 @@ void setupFen(const char* placement, const char* side, const char* castling, con
 int readFen(const char* path, int n);
 // Square number of a square name a1..h8, or 0 when the text is not one.
 int parseSquareName(const char* text);
+// Piece code of a FEN piece letter (P N B R Q K, lower case for Black), 0 for any other character.
+int pieceCodeOfLetter(char letter);
