@@ -303,12 +303,25 @@ bool commandSetup(const char*) {
     return true;
 }
 
+// Products are stored in a double before they are truncated or narrowed: the x87
+// arithmetic of the 32-bit builds would otherwise keep them at extended precision, and
+// 0.6 x 100 would truncate to 59 there but to 60 in the 64-bit builds.
+int stopFracPercent() {
+    volatile double scaled = STOP_FRAC * 100;
+    return static_cast<int>(scaled);
+}
+
+double stopFracOf(int percent) {
+    volatile double fraction = percent * 0.01;
+    return static_cast<double>(static_cast<float>(fraction));
+}
+
 bool commandStopFraction(const char*) {
-    int percent = static_cast<int>(STOP_FRAC * 100);
+    int percent = stopFracPercent();
     readArgumentNumber(commandBuffer, "stopfrac", &percent);
     if (percent < 1) percent = 1;
     if (percent > 100) percent = 100;
-    STOP_FRAC = static_cast<double>(static_cast<float>(percent * 0.01));
+    STOP_FRAC = stopFracOf(percent);
     std::printf("DRASK> stopfrac %g\n", STOP_FRAC * 100);
     return true;
 }
