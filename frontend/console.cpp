@@ -129,6 +129,7 @@ const char* const HELP_LINES[] = {
     "undo                : take back last move",
     "white               : WHITE to move",
 };
+static_assert(sizeof HELP_LINES / sizeof HELP_LINES[0] == 26, "the help text has 26 lines");
 
 // Each handler gets the command word and returns false when the loop must end.
 
@@ -186,6 +187,7 @@ bool commandGame(const char*) {
         std::printf("there are no game moves\n");
         return true;
     }
+    // The moves are copied first: replaying them rewrites the record they come from.
     static Move played[GAME_LINE_SIZE];
     int count = board.gamePlies;
     for (int i = 0; i < count; ++i) played[i] = board.gameLine[i].move;
