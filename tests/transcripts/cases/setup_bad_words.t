@@ -1,5 +1,6 @@
 # Words that are no command get a message each; a rank outside 1..8 leaves its text to be
-# read as a command; a number that cannot be read is skipped with nothing changed.
+# read as a command; a number that cannot be read is skipped with nothing changed; the
+# fifty-move count is held in 0..10000.
 ...= "wt> "
 < setup
 > wt> setup> type 'help' for more info
@@ -14,6 +15,18 @@
 < rank x
 = "wt> setup> "
 < fifty y
+= "wt> setup> "
+< fifty 99999999999
+= "wt> setup> "
+< d
+...   castleWhite = 3 castleBlack = 3 epSquare = 0 fiftyMove = 10000
+>
+= "wt> setup> "
+< fifty -3
+= "wt> setup> "
+< d
+...   castleWhite = 3 castleBlack = 3 epSquare = 0 fiftyMove = 0
+>
 = "wt> setup> "
 < fifty 4
 = "wt> setup> "
