@@ -89,10 +89,14 @@ TEST(Platform, BytesWaitingOnAPipeAndItsEnd) {
     EXPECT_EQ(platformBytesWaiting(), 1);   // the end: one getc sees EOF
 }
 
-TEST(Platform, PipedInputIsNoKeyPress) {
+// A line waiting on a pipe interrupts like a key at the console; the end of the pipe
+// does not, so a search is not cut short only because the input has ended.
+TEST(Platform, LineWaitingOnAPipeIsAKeyPressItsEndIsNot) {
     PipedInput input;
-    input.write("d\n");
     EXPECT_FALSE(platformKeyWaiting());
+    input.write("d\n");
+    EXPECT_TRUE(platformKeyWaiting());
+    input.drain(2);
     input.closeWriter();
     EXPECT_FALSE(platformKeyWaiting());
 }
