@@ -2,8 +2,11 @@
 # The test command. Installs what is missing (as root, with apt), builds the four programs
 # (build/linux64/drask64, build/linux32/drask32, build/win64/drask64.exe, build/win32/drask32.exe)
 # and runs every test through CTest: the unit tests of the two Linux builds, and the transcript
-# cases against all four programs, the Windows ones under wine. Exits non-zero when a build or
-# any test fails.
+# cases against all four programs, the Windows ones under wine. A fifth build, build/asan, has
+# drask64 and the unit tests under AddressSanitizer and UndefinedBehaviorSanitizer (no recovery:
+# any report ends the program and fails its test) and runs the unit tests and every transcript
+# case; then each fuzz target of tests/fuzz runs for DRASK_FUZZ_SECONDS (default 20). Exits
+# non-zero when a build or any test fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -31,6 +34,7 @@ build linux32 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/linux32.cmake" -DBUILD_TESTING
 build linux64 -DBUILD_TESTING=ON \
   "-DDRASK_TRANSCRIPT_PROGRAMS=$root/build/win64/drask64.exe;$root/build/win32/drask32.exe" \
   "-DDRASK_WINEPREFIX=$root/build/wineprefix"
+build asan -DBUILD_TESTING=ON -DDRASK_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 for program in build/linux64/drask64 build/linux32/drask32 build/win64/drask64.exe build/win32/drask32.exe; do
   [ -f "$program" ] || { echo "not built: $program" >&2; exit 1; }
 done
@@ -50,6 +54,14 @@ for dir in linux64 linux32; do
   step "tests in build/$dir"
   ctest --test-dir "build/$dir" --output-on-failure --no-tests=error -j"$jobs" || failed+=("$dir")
 done
+
+# Every report is fatal; a leak at exit fails the program too.
+export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1
+export UBSAN_OPTIONS=print_stacktrace=1
+step "tests in build/asan (sanitizers)"
+DRASK_TIMEOUT_SCALE=3 ctest --test-dir build/asan --output-on-failure --no-tests=error -j"$jobs" || failed+=(asan)
+step "fuzz targets"
+bash tests/fuzz/run.sh || failed+=(fuzz)
 
 step "done"
 if [ ${#failed[@]} -ne 0 ]; then
