@@ -20,6 +20,16 @@ inline void addHistory(Move move, int depth) {
     historyOfSideToMove()[move.moveFrom()][move.moveTo()] += static_cast<uint32_t>(depth * depth);
 }
 
+// The depth of a null-move search. The reduction comes unchecked from the ini file, and a
+// negative one deepens instead, so null moves one below the other could carry the depth
+// (and the depth squared of the history counters) past the int range. A depth above
+// MAX_PLY is never used up before the ply bound ends the path, so holding it at
+// 2 * MAX_PLY searches the same tree; only the history weights differ.
+inline int nullMoveDepth(int depth) {
+    const long long reduced = static_cast<long long>(depth) - NULLMOVE_REDUCTION;
+    return reduced > 2 * MAX_PLY ? 2 * MAX_PLY : static_cast<int>(reduced < 0 ? 0 : reduced);
+}
+
 inline void flipSideToMove() {
     board.sideToMove ^= 1;
     board.hashKey ^= hashKeys.sideKey;
@@ -101,7 +111,7 @@ int pvSearch(int ply, int depth, int alpha, int beta) {
         board.nullAllowed = 0;
         countNode();
         flipSideToMove();
-        const int score = -pvSearch(ply, depth - NULLMOVE_REDUCTION, -beta, -beta + 1);
+        const int score = -pvSearch(ply, nullMoveDepth(depth), -beta, -beta + 1);
         flipSideToMove();
         if (board.stopSearch) return 0;
         board.nullAllowed = 1;

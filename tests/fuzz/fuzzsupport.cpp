@@ -206,8 +206,10 @@ void checkAndExercise(const char* where, bool keepSearchSettings) {
     infiniteSearch = 0;
     postThinking = 1;
     showProgress = 1;
+    // Depth 3, or its clock as in any search of the program: a crowded position can
+    // take the quiescence search a long way (seconds under the sanitizers).
     board.maxSearchDepth = 3;
-    board.maxSearchTime = 600000;
+    board.maxSearchTime = 1000;
     if (!keepSearchSettings) {
         STOP_FRAC = 0.6;
         NULLMOVE_REDUCTION = 4;

@@ -30,7 +30,8 @@ constexpr const char* FIXTURE_INI = "DRASKx.ini";    // depth 2, time 1
 void expectSoundState(const char* where);
 
 // After an input: the invariants, then every generated move made and taken back, a
-// depth-2 perft and a depth-3 search, each of which must leave the position as it was.
+// depth-2 perft and a depth-3 search (ended by a one-second clock when it takes longer),
+// each of which must leave the position as it was.
 // The search runs with the start-up null-move and stop settings unless keepSearchSettings
 // is set (the ini target searches with what the file gave it).
 void checkAndExercise(const char* where, bool keepSearchSettings = false);
