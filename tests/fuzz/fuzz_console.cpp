@@ -1,11 +1,16 @@
-// One console line of any bytes, read by the console's line reader and dispatched as
-// the command loop does it. The first byte picks the position the line meets; what
-// follows the line stays on standard input for the commands that read on (setup).
+// Console input. The first byte picks the position the input meets (bits 0-6) and the
+// form of the input (bit 7). Bit 7 clear: one line of any bytes, read by the console's line
+// reader and dispatched as the command loop does it; what follows the line stays on standard
+// input for the commands that read on (setup mode). Bit 7 set: the command loop itself reads
+// up to MAX_LINES lines from a pipe and a final "quit", which waits in the pipe meanwhile
+// and so ends every search at its first look at the input, as a line typed during a search does.
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "board/board.h"
 #include "frontend/console.h"
+#include "frontend/linereader.h"
 #include "frontend/settings.h"
 #include "fuzzsupport.h"
 #include "testsupport.h"
@@ -26,6 +31,27 @@ const char* const POSITIONS[] = {
 };
 constexpr int POSITION_COUNT = sizeof POSITIONS / sizeof POSITIONS[0];
 
+// Lines of the second form: each search takes up to a poll interval of nodes.
+constexpr int MAX_LINES = 16;
+
+// Perft is not interrupted by input: a deep one is the user's own long wait, so inputs
+// that ask for more than this are passed over.
+constexpr int MAX_PERFT = 3;
+
+bool asksForDeepPerft(const uint8_t* data, size_t size) {
+    std::string line;
+    for (size_t i = 0; i <= size; i++) {
+        if (i < size && data[i] != '\n') {
+            line.push_back(static_cast<char>(data[i]));
+            continue;
+        }
+        int depth = 1;
+        if (readArgumentNumber(line.c_str(), "perft", &depth) && depth > MAX_PERFT) return true;
+        line.clear();
+    }
+    return false;
+}
+
 void setPosition(int index) {
     if (POSITIONS[index]) {
         setFen(POSITIONS[index]);
@@ -34,20 +60,40 @@ void setPosition(int index) {
     for (const char* text : {"e2e4", "e7e5", "g1f3", "b8c6"}) playGameMove(findMove(text));
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzReset();
-    if (size == 0) return 0;
-    setPosition(data[0] % POSITION_COUNT);
-    // Searches started by the line ("go", "cc") stay short.
-    board.maxSearchDepth = 1;
-    stdinFromBytes(data + 1, size - 1);
-
+void oneLine(const uint8_t* data, size_t size) {
+    stdinFromBytes(data, size);
     if (readCommandLine() && commandLength != 0) {
         char word[WORD_SIZE];
         if (firstWord(commandBuffer, word, WORD_SIZE)) consoleCommand(word);
     }
-    checkAndExercise("console line");
+}
+
+void commandLoopOnPipe(const uint8_t* data, size_t size) {
+    std::string input;
+    int lines = 0;
+    for (size_t i = 0; i < size && lines < MAX_LINES; i++) {
+        input.push_back(static_cast<char>(data[i]));
+        if (data[i] == '\n') lines++;
+    }
+    input += "\nquit\n";
+    if (input.size() > PIPE_CAPACITY) return;
+    stdinFromPipe(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+    commandLoop();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzReset();
+    if (size == 0 || asksForDeepPerft(data + 1, size - 1)) return 0;
+    setPosition((data[0] & 127) % POSITION_COUNT);
+    // Searches started by the input ("go", "cc", "test") stay short unless it asks otherwise.
+    board.maxSearchDepth = 1;
+    if (data[0] & 128) {
+        commandLoopOnPipe(data + 1, size - 1);
+    } else {
+        oneLine(data + 1, size - 1);
+    }
+    checkAndExercise("console input");
     return 0;
 }

@@ -162,6 +162,17 @@ void stdinFromBytes(const uint8_t* data, size_t size) {
     std::clearerr(stdin);
 }
 
+void stdinFromPipe(const uint8_t* data, size_t size) {
+    if (size > PIPE_CAPACITY) fuzzFault("stdinFromPipe", "more input than the pipe holds");
+    int ends[2];
+    if (pipe(ends) != 0) fuzzFault("stdinFromPipe", "no pipe");
+    if (size && write(ends[1], data, size) != static_cast<ssize_t>(size)) fuzzFault("stdinFromPipe", "short write");
+    close(ends[1]);
+    dup2(ends[0], STDIN_FILENO);
+    close(ends[0]);
+    std::clearerr(stdin);
+}
+
 void expectSoundState(const char* where) {
     const std::string problems = boardProblems();
     if (!problems.empty()) fuzzFault(where, ("board: " + problems).c_str());

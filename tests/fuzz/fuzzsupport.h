@@ -15,6 +15,11 @@ void fuzzReset();
 // Standard input now reads exactly these bytes, then ends.
 void stdinFromBytes(const uint8_t* data, size_t size);
 
+// Standard input now reads these bytes from a pipe whose writer has already closed it
+// (at most PIPE_CAPACITY bytes, which the pipe holds without a reader).
+constexpr size_t PIPE_CAPACITY = 60000;
+void stdinFromPipe(const uint8_t* data, size_t size);
+
 // A file in the working directory holding exactly these bytes.
 void writeFile(const char* name, const uint8_t* data, size_t size);
 

@@ -31,6 +31,14 @@ CONSOLE = [
     (0, "sd -2147483648"), (0, "time 99999999999"), (0, "x" * 300), (0, "e2e4 " * 80),
 ]
 
+# The command loop over several lines (selector byte with bit 7 set).
+CONSOLE_LOOP = [
+    (0x80, "moves\nundo\ngame\nblack\nundo\nwhite\nd\n"),
+    (0x81, "setup\nfen n1n5/PPPk4/8/8/8/8/4Kppp/5N1N b - - 0 1\nexit\nmoves\ng2g1q\nundo\ngo\n"),
+    (0x83, "e5f6\ngame\nsd 3\ngo\nr\nd\ninfo\neval\n"),
+    (0x80, "readfen a.fen 3\nmoves\nperft 2\ntest a.fen\nnew\ncc\n"),
+]
+
 XBOARD = [
     (5, "protover 2\nnew\nlevel 40 5 0\npost\ntime 3000\notim 3000\nusermove e2e4\n"),
     (0x85, "ping 7\nsetboard " + KIWIPETE + "\nanalyze\n.\n?\nbk\nhint\nexit\n"),
@@ -86,7 +94,8 @@ def write(target, seeds):
 
 
 def main():
-    write("console", [bytes([sel]) + (line + "\n").encode() for sel, line in CONSOLE])
+    write("console", [bytes([sel]) + (line + "\n").encode() for sel, line in CONSOLE] +
+          [bytes([sel]) + text.encode() for sel, text in CONSOLE_LOOP])
     write("xboard", [bytes([first]) + text.encode() for first, text in XBOARD])
     write("setup", SETUP)
     write("ini", INI)
