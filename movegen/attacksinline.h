@@ -30,6 +30,41 @@ inline bool squareAttackedBy(int s) {
     return false;
 }
 
+// The attacks of ATTACKER on one square split into what the other side's quiet moves
+// (no capture, not of that square's piece) leave alone and what they change: the leaper
+// attackers and the sliders on the square's lines stay, the occupancy between moves.
+struct KingView {
+    int square;
+    BitMap leapers;       // ATTACKER's pawns, knights and king that hit square
+    BitMap rooksQueens, bishopsQueens;
+    BitMap rookLines, bishopLines;   // those of them on square's lines
+
+    // Equals squareAttackedBy<ATTACKER>(square) after such a move.
+    bool attackedAfterQuietMove() const {
+        if (leapers) return true;
+        if ((rookLines | bishopLines) == 0) return false;
+        const BitMap occupied = board.occupiedSquares;
+        if (rookLines && ((slideRank(square, occupied) | slideFile(square, occupied)) & rooksQueens)) return true;
+        return bishopLines && ((slideDiagA8H1(square, occupied) | slideDiagA1H8(square, occupied)) & bishopsQueens);
+    }
+};
+
+template <int ATTACKER>
+inline KingView kingView(int s) {
+    constexpr bool black = ATTACKER != 0;
+    const BitMap queens = black ? board.blackQueens : board.whiteQueens;
+    KingView view;
+    view.square = s;
+    view.leapers = ((black ? whitePawnAttacks[s] : blackPawnAttacks[s]) & (black ? board.blackPawns : board.whitePawns)) |
+                   (knightAttacks[s] & (black ? board.blackKnights : board.whiteKnights)) |
+                   (kingAttacks[s] & (black ? board.blackKing : board.whiteKing));
+    view.rooksQueens = (black ? board.blackRooks : board.whiteRooks) | queens;
+    view.bishopsQueens = (black ? board.blackBishops : board.whiteBishops) | queens;
+    view.rookLines = view.rooksQueens & (rankAttacks[s][0] | fileAttacks[s][0]);
+    view.bishopLines = view.bishopsQueens & (diagA1H8Attacks[s][0] | diagA8H1Attacks[s][0]);
+    return view;
+}
+
 template <int ATTACKER>
 inline bool squaresAttackedBy(BitMap targets) {
     while (targets) {

@@ -18,10 +18,26 @@ uint64_t perftSide(int ply, int depth) {
     board.plyStart[ply + 1] = end;
     uint64_t nodes = 0;
     if (depth == 1) {
+        const BitMap king = BLACK ? board.blackKing : board.whiteKing;
+        if (king == 0 || (king & (king - 1)) != 0) {
+            for (int i = start; i < end; i++) {
+                const uint32_t word = board.moveStack[i].moveInt;
+                moveinline::makeSide<BLACK>(word);
+                nodes += !kingAttacked<BLACK>();
+                moveinline::unmakeSide<BLACK>(word);
+            }
+            return nodes;
+        }
+        // The attack test on the king after each move, with the parts that a quiet move of
+        // another piece cannot change taken once for the ply: the king's square, the
+        // enemy leapers that hit it and the enemy sliders on its lines. Only the
+        // occupancy, and so the slider lookups, depends on such a move.
+        const KingView view = kingView<!BLACK>(static_cast<int>(firstOne(king)));
         for (int i = start; i < end; i++) {
             const uint32_t word = board.moveStack[i].moveInt;
             moveinline::makeSide<BLACK>(word);
-            nodes += !kingAttacked<BLACK>();
+            if ((word & 0xF0000u) == 0 && ((word >> 12) & 7u) != WHITE_KING) nodes += !view.attackedAfterQuietMove();
+            else nodes += !kingAttacked<BLACK>();
             moveinline::unmakeSide<BLACK>(word);
         }
     } else {
