@@ -21,6 +21,12 @@ extern int32_t levelMoves, levelMinutes, levelSeconds;
 extern char commandBuffer[COMMAND_BUFFER_SIZE];
 extern int commandLength;
 extern int commandPending;
+// Set while commandBuffer holds the first commandLength characters of a protocol line
+// that the input polling of a search began to read and whose newline has not arrived
+// yet (never together with commandPending). The line reader then keeps those characters
+// and reads the rest of the line after them, clearing the flag. Defined with the polling
+// in search/timecontrol.cpp.
+extern int commandPartial;
 // Set when standard input has ended (also when seen while polling during a search).
 extern int inputEnded;
 

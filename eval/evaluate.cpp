@@ -1,0 +1,200 @@
+#include "eval/evaluate.h"
+
+#include "board/board.h"
+#include "board/tables.h"
+#include "eval/pstables.h"
+
+// Bonus by king distance (0..7) from the piece to a king; the same tables serve both colours.
+const int queenNearKing[8] = {0, 10, 8, 5, 4, 0, 0, 0};
+const int rookNearKing[8] = {0, 7, 5, 4, 3, 0, 0, 0};
+const int bishopNearKing[8] = {0, 5, 4, 3, 2, 1, 0, 0};
+const int knightNearKing[8] = {0, 4, 4, 0, 0, 0, 0, 0};
+const int pawnNearEnemyKing[8] = {0, 2, 1, 0, 0, 0, 0, 0};
+const int pawnNearOwnKing[8] = {0, 8, 4, 2, 0, 0, 0, 0};   // endgame only
+
+int SHIELD_FAR_BONUS = 4;
+int SHIELD_NEAR_BONUS = 9;
+int ROOK_BEHIND_PASSER_BONUS = 20;
+int BISHOP_PAIR_BONUS = 20;
+int PASSED_PAWN_BONUS = 20;
+int BACKWARD_PAWN_PENALTY = 8;
+int ISOLATED_PAWN_PENALTY = 20;
+int DOUBLED_PAWN_PENALTY = 10;
+
+int DRAW_SCORE = 0;
+
+namespace {
+
+// Units for the phase and imbalance tests; pawns and kings count none.
+constexpr int KNIGHT_UNITS = 3;
+constexpr int BISHOP_UNITS = 3;
+constexpr int ROOK_UNITS = 5;
+constexpr int QUEEN_UNITS = 10;
+// A side with this many units or fewer puts the game in its endgame.
+constexpr int ENDGAME_UNITS = 14;
+
+constexpr int RANK_8_LOW = 56;
+constexpr int RANK_2_LOW = 8;
+
+inline int popSquare(BitMap& set) {
+    const int s = static_cast<int>(firstOne(set));
+    set ^= squareBit[s];
+    return s;
+}
+
+// Dead draws recognised without pawns on the board: bare kings, a lone knight, and
+// bishops that all stand on one square colour.
+bool isRecognisedDraw(int unitsWhite, int unitsBlack) {
+    const int whiteKnights = bitCnt(board.whiteKnights), blackKnights = bitCnt(board.blackKnights);
+    if (unitsWhite == 0 && unitsBlack == 0) return true;
+    if (unitsWhite == KNIGHT_UNITS && whiteKnights == 1 && unitsBlack == 0) return true;
+    if (unitsBlack == KNIGHT_UNITS && blackKnights == 1 && unitsWhite == 0) return true;
+    const BitMap bishops = board.whiteBishops | board.blackBishops;
+    const BitMap others = board.whiteKnights | board.blackKnights | board.whiteRooks | board.blackRooks |
+                          board.whiteQueens | board.blackQueens;
+    return bishops && !others && (!(bishops & lightSquares) || !(bishops & darkSquares));
+}
+
+}  // namespace
+
+int evaluate() {
+    const bool whiteToMove = board.sideToMove == SIDE_WHITE;
+    // A missing king reads as h8, the answer firstOne gives for an empty set.
+    const int wk = static_cast<int>(firstOne(board.whiteKing));
+    const int bk = static_cast<int>(firstOne(board.blackKing));
+
+    const int whitePawnCount = bitCnt(board.whitePawns), blackPawnCount = bitCnt(board.blackPawns);
+    const int whiteKnightCount = bitCnt(board.whiteKnights), blackKnightCount = bitCnt(board.blackKnights);
+    const int whiteBishopCount = bitCnt(board.whiteBishops), blackBishopCount = bitCnt(board.blackBishops);
+    const int whiteRookCount = bitCnt(board.whiteRooks), blackRookCount = bitCnt(board.blackRooks);
+    const int whiteQueenCount = bitCnt(board.whiteQueens), blackQueenCount = bitCnt(board.blackQueens);
+    const int unitsWhite = KNIGHT_UNITS * whiteKnightCount + BISHOP_UNITS * whiteBishopCount +
+                           ROOK_UNITS * whiteRookCount + QUEEN_UNITS * whiteQueenCount;
+    const int unitsBlack = KNIGHT_UNITS * blackKnightCount + BISHOP_UNITS * blackBishopCount +
+                           ROOK_UNITS * blackRookCount + QUEEN_UNITS * blackQueenCount;
+
+    // 1. Draws.
+    if (whitePawnCount == 0 && blackPawnCount == 0 && isRecognisedDraw(unitsWhite, unitsBlack))
+        return whiteToMove ? DRAW_SCORE : -DRAW_SCORE;
+
+    int score = board.material;
+
+    // 2. Material imbalance: the side ahead in units gains, more so with fewer enemy pieces left.
+    const int totalWhite = whitePawnCount + unitsWhite, totalBlack = blackPawnCount + unitsBlack;
+    const int piecesWhite = whitePawnCount + whiteKnightCount + whiteBishopCount + whiteRookCount + whiteQueenCount;
+    const int piecesBlack = blackPawnCount + blackKnightCount + blackBishopCount + blackRookCount + blackQueenCount;
+    if (totalWhite > totalBlack) score += 45 + 3 * piecesWhite - 6 * piecesBlack;
+    if (totalBlack > totalWhite) score -= 45 + 3 * piecesBlack - 6 * piecesWhite;
+
+    // 3. Phase.
+    const bool endgame = unitsWhite <= ENDGAME_UNITS || unitsBlack <= ENDGAME_UNITS;
+
+    // 4. White pawns. White's passed and isolated terms double in the endgame; Black's do not.
+    BitMap passedWhitePawns = 0;
+    for (BitMap set = board.whitePawns; set;) {
+        const int s = popSquare(set);
+        score += pawnTableWhite[s] + pawnNearEnemyKing[distance[s][bk]];
+        if (endgame) score += pawnNearOwnKing[distance[s][wk]];
+        if (!(passedWhite[s] & board.blackPawns)) {
+            score += endgame ? 2 * PASSED_PAWN_BONUS : PASSED_PAWN_BONUS;
+            passedWhitePawns |= squareBit[s];
+        }
+        if ((board.whitePawns ^ squareBit[s]) & fileMask[s]) score -= DOUBLED_PAWN_PENALTY;
+        if (!(isolatedWhite[s] & board.whitePawns)) {
+            score -= endgame ? 2 * ISOLATED_PAWN_PENALTY : ISOLATED_PAWN_PENALTY;
+        } else if (s < RANK_8_LOW && (whitePawnAttacks[s + 8] & board.blackPawns) &&
+                   !(backwardWhite[s] & board.whitePawns)) {
+            // A pawn on rank 8 (only after a set-up) has no square in front and is not backward.
+            score -= BACKWARD_PAWN_PENALTY;
+        }
+    }
+
+    // 5. White knights.
+    for (BitMap set = board.whiteKnights; set;) {
+        const int s = popSquare(set);
+        score += knightTableWhite[s] + knightNearKing[distance[s][bk]];
+    }
+
+    // 6. White bishops.
+    if ((board.whiteBishops & lightSquares) && (board.whiteBishops & darkSquares)) score += BISHOP_PAIR_BONUS;
+    for (BitMap set = board.whiteBishops; set;) {
+        const int s = popSquare(set);
+        score += bishopTableWhite[s] + bishopNearKing[distance[s][bk]];
+    }
+
+    // 7. White rooks, with a bonus below the most advanced own passed pawn of their file.
+    for (BitMap set = board.whiteRooks; set;) {
+        const int s = popSquare(set);
+        score += rookTableWhite[s] + rookNearKing[distance[s][bk]];
+        const BitMap passers = passedWhitePawns & fileMask[s];
+        if (passers && s < static_cast<int>(lastOne(passers))) score += ROOK_BEHIND_PASSER_BONUS;
+    }
+
+    // 8. White queens.
+    for (BitMap set = board.whiteQueens; set;) {
+        const int s = popSquare(set);
+        score += queenTableWhite[s] + queenNearKing[distance[s][bk]];
+    }
+
+    // 9. White king.
+    if (endgame) {
+        score += kingEndTableWhite[wk];
+    } else {
+        score += kingTableWhite[wk] + SHIELD_NEAR_BONUS * bitCnt(kingShieldNearWhite[wk] & board.whitePawns) +
+                 SHIELD_FAR_BONUS * bitCnt(kingShieldFarWhite[wk] & board.whitePawns);
+    }
+
+    // 10. Black, every term subtracted.
+    BitMap passedBlackPawns = 0;
+    for (BitMap set = board.blackPawns; set;) {
+        const int s = popSquare(set);
+        score -= pawnTableBlack[s] + pawnNearEnemyKing[distance[s][wk]];
+        if (endgame) score -= pawnNearOwnKing[distance[s][bk]];
+        if (!(passedBlack[s] & board.whitePawns)) {
+            score -= PASSED_PAWN_BONUS;
+            passedBlackPawns |= squareBit[s];
+        }
+        if ((board.blackPawns ^ squareBit[s]) & fileMask[s]) score += DOUBLED_PAWN_PENALTY;
+        if (!(isolatedBlack[s] & board.blackPawns)) {
+            score += ISOLATED_PAWN_PENALTY;
+        } else if (s >= RANK_2_LOW && (blackPawnAttacks[s - 8] & board.whitePawns) &&
+                   !(backwardBlack[s] & board.blackPawns)) {
+            // A pawn on rank 1 (only after a set-up) has no square in front and is not backward.
+            score += BACKWARD_PAWN_PENALTY;
+        }
+    }
+
+    for (BitMap set = board.blackKnights; set;) {
+        const int s = popSquare(set);
+        score -= knightTableBlack[s] + knightNearKing[distance[s][wk]];
+    }
+
+    if ((board.blackBishops & lightSquares) && (board.blackBishops & darkSquares)) score -= BISHOP_PAIR_BONUS;
+    for (BitMap set = board.blackBishops; set;) {
+        const int s = popSquare(set);
+        score -= bishopTableBlack[s] + bishopNearKing[distance[s][wk]];
+    }
+
+    // Black rooks earn the bonus above the most advanced black passed pawn of their file.
+    for (BitMap set = board.blackRooks; set;) {
+        const int s = popSquare(set);
+        score -= rookTableBlack[s] + rookNearKing[distance[s][wk]];
+        const BitMap passers = passedBlackPawns & fileMask[s];
+        if (passers && s > static_cast<int>(firstOne(passers))) score -= ROOK_BEHIND_PASSER_BONUS;
+    }
+
+    for (BitMap set = board.blackQueens; set;) {
+        const int s = popSquare(set);
+        score -= queenTableBlack[s] + queenNearKing[distance[s][wk]];
+    }
+
+    if (endgame) {
+        score -= kingEndTableBlack[bk];
+    } else {
+        score -= kingTableBlack[bk] + SHIELD_NEAR_BONUS * bitCnt(kingShieldNearBlack[bk] & board.blackPawns) +
+                 SHIELD_FAR_BONUS * bitCnt(kingShieldFarBlack[bk] & board.blackPawns);
+    }
+
+    // 11. From the side to move's point of view.
+    return whiteToMove ? score : -score;
+}

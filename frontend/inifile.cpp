@@ -1,0 +1,87 @@
+// The initialization file: one setting per line, read at start-up and by "ini".
+#include "frontend/inifile.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "board/board.h"
+#include "frontend/linereader.h"
+#include "frontend/settings.h"
+
+namespace {
+
+constexpr int MIN_DEPTH = 1;
+constexpr int MAX_DEPTH = 64;
+
+// The key followed by its number; false when the line does not start with the key.
+// number is left alone when no number follows.
+bool matchKey(const char* line, const char* key, int* number, bool* found) {
+    size_t length = std::strlen(key);
+    if (std::strncmp(line, key, length) != 0) return false;
+    *found = readNumber(line + length, number);
+    return true;
+}
+
+// Kept at single precision: 60 gives 0.60000002384... The product is stored in a double
+// first so that the x87 arithmetic of the 32-bit builds rounds it as the others do.
+double stopFracOf(int percent) {
+    volatile double fraction = percent * 0.01;
+    return static_cast<double>(static_cast<float>(fraction));
+}
+
+}  // namespace
+
+int applyIniLine(const char* line) {
+    int number = 0;
+    bool found = false;
+    if (matchKey(line, "depth", &number, &found)) {
+        if (found) board.maxSearchDepth = number;
+        if (board.maxSearchDepth < MIN_DEPTH) board.maxSearchDepth = MIN_DEPTH;
+        if (board.maxSearchDepth > MAX_DEPTH) board.maxSearchDepth = MAX_DEPTH;
+    } else if (matchKey(line, "time", &number, &found)) {
+        // Zero or a negative count of seconds would become a huge unsigned time.
+        if (found) board.maxSearchTime = static_cast<uint64_t>(number < 1 ? 1 : number) * 1000u;
+    } else if (matchKey(line, "NULLMOVE_REDUCTION", &number, &found)) {
+        if (found) NULLMOVE_REDUCTION = number;
+    } else if (matchKey(line, "NULLMOVE_LIMIT", &number, &found)) {
+        if (found) NULLMOVE_LIMIT = number;
+    } else if (matchKey(line, "STOP_FRAC", &number, &found)) {
+        if (found) STOP_FRAC = stopFracOf(number);
+    }
+    return 1;
+}
+
+void readIniFile() {
+    std::FILE* file = std::fopen(iniFileName, "r");
+    if (!file) {
+        std::printf("warning: no ini file %s\n", iniFileName);
+        std::fflush(stdout);
+        std::printf("path: %s\n", programPath);
+        std::fflush(stdout);
+        return;
+    }
+    std::printf("Initialization file: %s\n", iniFileName);
+    std::fflush(stdout);
+
+    // A line of more than COMMAND_BUFFER_SIZE - 1 characters loses what was collected
+    // and goes on as a new line.
+    commandLength = 0;
+    int c;
+    while ((c = std::getc(file)) != EOF) {
+        if (c == '\n') {
+            commandBuffer[commandLength] = '\0';
+            commandLength = 0;
+            if (applyIniLine(commandBuffer) != 1) break;
+        } else if (commandLength >= COMMAND_BUFFER_SIZE - 1) {
+            std::printf("Warning: command buffer full !! \n");
+            std::fflush(stdout);
+            commandBuffer[0] = static_cast<char>(c);
+            commandLength = 1;
+        } else {
+            commandBuffer[commandLength++] = static_cast<char>(c);
+        }
+    }
+    // Characters after the last newline are not applied.
+    commandLength = 0;
+    std::fclose(file);
+}

@@ -1,0 +1,146 @@
+#include "movegen/captures.h"
+
+#include "board/board.h"
+#include "board/tables.h"
+#include "movegen/movegen.h"
+#include "movegen/see.h"
+
+namespace {
+
+// Exchange score of the move in moveStack slot i, valid only while generateCaptures runs.
+// Indexed by slot: moveRoom keeps every slot written below MOVE_STACK_SIZE, and a nested
+// call (a deeper ply) only writes slots above the ones its caller has kept.
+int captureKeys[MOVE_STACK_SIZE];
+
+struct CaptureSide {
+    int pawn, knight, bishop, rook, queen, king;
+    const BitMap* pawnAttacks;
+    const BitMap* pawnMoves;
+    int pushRankLow;        // first square of the rank from which a push promotes
+    int promotionRankLow;   // first square of the promotion rank
+    int epRankLow;          // first square of the rank an en passant capture reaches
+    int epBehind;           // from the en passant square to the pawn it takes
+    int enemyPawn;
+};
+
+const CaptureSide WHITE_CAPTURES = {WHITE_PAWN, WHITE_KNIGHT, WHITE_BISHOP, WHITE_ROOK, WHITE_QUEEN, WHITE_KING,
+                                    whitePawnAttacks, whitePawnMoves, 48, 56, 40, -8, BLACK_PAWN};
+const CaptureSide BLACK_CAPTURES = {BLACK_PAWN, BLACK_KNIGHT, BLACK_BISHOP, BLACK_ROOK, BLACK_QUEEN, BLACK_KING,
+                                    blackPawnAttacks, blackPawnMoves, 8, 0, 16, 8, WHITE_PAWN};
+
+inline bool onRank(int s, int rankLow) { return s >= rankLow && s < rankLow + 8; }
+
+// Scores the move and, unless it loses or breaks even, inserts it after every kept move
+// scoring at least as much, so that equal scores keep generation order.
+void scoreAndInsert(int start, int& end, Move move) {
+    board.moveStack[end] = move;
+    const int value = see(move);
+    if (value < MIN_CAPTURE_GAIN) return;
+    int i = end - 1;
+    while (i >= start && captureKeys[i] < value) i--;
+    for (int j = end; j > i + 1; j--) {
+        board.moveStack[j] = board.moveStack[j - 1];
+        captureKeys[j] = captureKeys[j - 1];
+    }
+    board.moveStack[i + 1] = move;
+    captureKeys[i + 1] = value;
+    end++;
+}
+
+void addCaptures(int start, int& end, int piece, int from, BitMap targets) {
+    while (targets) {
+        const int to = static_cast<int>(firstOne(targets));
+        targets ^= squareBit[to];
+        Move move;
+        move.clearMove();
+        move.setMovePiece(piece);
+        move.setMoveFrom(from);
+        move.setMoveTo(to);
+        move.setMoveCaptured(board.square[to]);
+        scoreAndInsert(start, end, move);
+    }
+}
+
+}  // namespace
+
+int generateCaptures(int start) {
+    if (!moveRoom(start)) return start;
+
+    const bool white = board.sideToMove == SIDE_WHITE;
+    const CaptureSide& side = white ? WHITE_CAPTURES : BLACK_CAPTURES;
+    const BitMap targets = white ? board.blackPieces : board.whitePieces;
+    const BitMap occupied = board.occupiedSquares;
+    const BitMap empty = ~occupied;
+    int end = start;
+
+    // En passant only onto the rank a capture can reach, with the pawn to be taken behind it;
+    // a set-up may leave an en passant square without that pawn.
+    const int ep = board.epSquare;
+    const bool epPossible = ep != 0 && onRank(ep, side.epRankLow) && board.square[ep + side.epBehind] == side.enemyPawn;
+
+    for (BitMap pawns = white ? board.whitePawns : board.blackPawns; pawns;) {
+        const int from = static_cast<int>(firstOne(pawns));
+        pawns ^= squareBit[from];
+        BitMap reach = targets & side.pawnAttacks[from];
+        if (onRank(from, side.pushRankLow)) reach |= empty & side.pawnMoves[from];
+        while (reach) {
+            const int to = static_cast<int>(firstOne(reach));
+            reach ^= squareBit[to];
+            Move move;
+            move.clearMove();
+            move.setMovePiece(side.pawn);
+            move.setMoveFrom(from);
+            move.setMoveTo(to);
+            move.setMoveCaptured(board.square[to]);
+            if (onRank(to, side.promotionRankLow)) {
+                const int promotions[4] = {side.queen, side.rook, side.bishop, side.knight};
+                for (const int promotion : promotions) {
+                    move.setMovePromotion(promotion);
+                    scoreAndInsert(start, end, move);
+                }
+            } else {
+                scoreAndInsert(start, end, move);
+            }
+        }
+        if (epPossible && (side.pawnAttacks[from] & squareBit[ep])) {
+            Move move;
+            move.clearMove();
+            move.setMovePiece(side.pawn);
+            move.setMoveFrom(from);
+            move.setMoveTo(ep);
+            move.setMoveCaptured(side.enemyPawn);
+            move.setMovePromotion(side.pawn);
+            scoreAndInsert(start, end, move);
+        }
+    }
+
+    for (BitMap set = white ? board.whiteKnights : board.blackKnights; set;) {
+        const int from = static_cast<int>(firstOne(set));
+        set ^= squareBit[from];
+        addCaptures(start, end, side.knight, from, targets & knightAttacks[from]);
+    }
+    for (BitMap set = white ? board.whiteBishops : board.blackBishops; set;) {
+        const int from = static_cast<int>(firstOne(set));
+        set ^= squareBit[from];
+        addCaptures(start, end, side.bishop, from,
+                    targets & (slideDiagA1H8(from, occupied) | slideDiagA8H1(from, occupied)));
+    }
+    for (BitMap set = white ? board.whiteRooks : board.blackRooks; set;) {
+        const int from = static_cast<int>(firstOne(set));
+        set ^= squareBit[from];
+        addCaptures(start, end, side.rook, from, targets & (slideRank(from, occupied) | slideFile(from, occupied)));
+    }
+    for (BitMap set = white ? board.whiteQueens : board.blackQueens; set;) {
+        const int from = static_cast<int>(firstOne(set));
+        set ^= squareBit[from];
+        addCaptures(start, end, side.queen, from,
+                    targets & (slideRank(from, occupied) | slideFile(from, occupied) | slideDiagA1H8(from, occupied) |
+                               slideDiagA8H1(from, occupied)));
+    }
+    for (BitMap set = white ? board.whiteKing : board.blackKing; set;) {
+        const int from = static_cast<int>(firstOne(set));
+        set ^= squareBit[from];
+        addCaptures(start, end, side.king, from, targets & kingAttacks[from]);
+    }
+    return end;
+}

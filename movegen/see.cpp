@@ -1,0 +1,124 @@
+#include "movegen/see.h"
+
+#include "board/board.h"
+#include "board/tables.h"
+
+namespace {
+
+// One entry for the move examined and one per recapture. Every piece captures at most
+// once, so 64 pieces give at most 64 entries; the loop also stops at the end of the list.
+constexpr int SEE_GAIN_SIZE = 66;
+
+constexpr int RANK_1_HIGH = 7;
+constexpr int RANK_8_LOW = 56;
+
+inline BitMap queensAndRooks() {
+    return board.whiteQueens | board.blackQueens | board.whiteRooks | board.blackRooks;
+}
+inline BitMap queensAndBishops() {
+    return board.whiteQueens | board.blackQueens | board.whiteBishops | board.blackBishops;
+}
+
+// The square of the least valuable attacker of one colour, or -1 when it has none or when
+// only its king is left and an attacker of the other colour would take the king.
+int nextCapturer(BitMap attackers, bool white, bool promotionRank) {
+    const BitMap own = attackers & (white ? board.whitePieces : board.blackPieces);
+    if (!own) return -1;
+    const BitMap pawns = own & (white ? board.whitePawns : board.blackPawns);
+    const BitMap knights = own & (white ? board.whiteKnights : board.blackKnights);
+    const BitMap bishops = own & (white ? board.whiteBishops : board.blackBishops);
+    const BitMap rooks = own & (white ? board.whiteRooks : board.blackRooks);
+    const BitMap queens = own & (white ? board.whiteQueens : board.blackQueens);
+    const BitMap kings = own & (white ? board.whiteKing : board.blackKing);
+    // On its promotion rank a pawn's recapture makes a queen, so it waits behind the rooks.
+    const BitMap order[5] = {promotionRank ? knights : pawns, promotionRank ? bishops : knights,
+                             promotionRank ? rooks : bishops, promotionRank ? pawns : rooks, queens};
+    for (const BitMap kind : order)
+        if (kind) return static_cast<int>(firstOne(kind));
+    const BitMap enemy = attackers & (white ? board.blackPieces : board.whitePieces);
+    if (kings && !enemy) return static_cast<int>(firstOne(kings));
+    return -1;
+}
+
+}  // namespace
+
+BitMap attacksTo(int target) {
+    const BitMap occupied = board.occupiedSquares;
+    return ((board.whiteKnights | board.blackKnights) & knightAttacks[target]) |
+           (blackPawnAttacks[target] & board.whitePawns) | (whitePawnAttacks[target] & board.blackPawns) |
+           ((board.whiteKing | board.blackKing) & kingAttacks[target]) |
+           ((slideFile(target, occupied) | slideRank(target, occupied)) & queensAndRooks()) |
+           ((slideDiagA8H1(target, occupied) | slideDiagA1H8(target, occupied)) & queensAndBishops());
+}
+
+BitMap revealNextAttacker(BitMap attackers, BitMap remaining, int target, int heading) {
+    BitMap candidates;
+    const BitMap* ray;
+    BitMap (*lineAttack)(int, BitMap);
+    switch (heading) {
+        case -9: candidates = queensAndBishops(); ray = raySouthWest; lineAttack = slideDiagA1H8; break;
+        case 9: candidates = queensAndBishops(); ray = rayNorthEast; lineAttack = slideDiagA1H8; break;
+        case -7: candidates = queensAndBishops(); ray = raySouthEast; lineAttack = slideDiagA8H1; break;
+        case 7: candidates = queensAndBishops(); ray = rayNorthWest; lineAttack = slideDiagA8H1; break;
+        case -8: candidates = queensAndRooks(); ray = raySouth; lineAttack = slideFile; break;
+        case 8: candidates = queensAndRooks(); ray = rayNorth; lineAttack = slideFile; break;
+        case -1: candidates = queensAndRooks(); ray = rayWest; lineAttack = slideRank; break;
+        case 1: candidates = queensAndRooks(); ray = rayEast; lineAttack = slideRank; break;
+        default: return attackers;   // no line: nothing stood behind a knight or on the target
+    }
+    const BitMap behind = candidates & ray[target] & remaining;
+    if (!behind) return attackers;
+    // Pieces that have taken part are transparent; the first slider met beyond them joins.
+    return attackers | (behind & lineAttack(target, board.occupiedSquares & remaining));
+}
+
+int see(Move move) {
+    const int target = static_cast<int>(move.moveTo());
+    const int from = static_cast<int>(move.moveFrom());
+    const bool promotionRank = target <= RANK_1_HIGH || target >= RANK_8_LOW;
+
+    BitMap attackers = attacksTo(target);
+    BitMap remaining = ~0ULL;
+
+    int gain[SEE_GAIN_SIZE];
+    gain[0] = move.isEnPassant() ? PAWN_VALUE : pieceValues[board.square[target]];
+    int onTarget = pieceValues[board.square[from]];
+    if (promotionRank && (board.square[from] & 7) == WHITE_PAWN) {
+        const int promotionGain = pieceValues[move.movePromotion()] - PAWN_VALUE;
+        gain[0] += promotionGain;
+        onTarget += promotionGain;
+    }
+
+    remaining ^= squareBit[from];
+    attackers &= ~squareBit[from];
+    if (directionBetween[target][from] != 0)
+        attackers = revealNextAttacker(attackers, remaining, target, directionBetween[target][from]);
+
+    bool white = board.sideToMove != SIDE_WHITE;   // the side that recaptures first
+    int n = 0;
+    while (attackers && n + 1 < SEE_GAIN_SIZE) {
+        const bool ownPromotionRank = white ? target >= RANK_8_LOW : target <= RANK_1_HIGH;
+        const int capturer = nextCapturer(attackers, white, ownPromotionRank);
+        if (capturer < 0) break;
+
+        gain[n + 1] = onTarget - gain[n];
+        onTarget = pieceValues[board.square[capturer]];
+        if (promotionRank && (board.square[capturer] & 7) == WHITE_PAWN) {
+            gain[n + 1] += QUEEN_VALUE - PAWN_VALUE;
+            onTarget = QUEEN_VALUE;
+        }
+
+        attackers &= ~squareBit[capturer];
+        remaining &= ~squareBit[capturer];
+        if (directionBetween[target][capturer] != 0)
+            attackers = revealNextAttacker(attackers, remaining, target, directionBetween[target][capturer]);
+
+        n++;
+        white = !white;
+    }
+
+    // Each side may decline to recapture when that would lose.
+    for (int i = n; i >= 1; i--)
+        if (gain[i] > -gain[i - 1]) gain[i - 1] = -gain[i];
+    return gain[0];
+}

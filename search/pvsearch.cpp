@@ -1,0 +1,166 @@
+// Full-width search: negamax alpha-beta with zero-window re-searches, null moves,
+// history ordering and a triangular best-line table.
+#include "board/board.h"
+#include "board/hashkeys.h"
+#include "board/makemove.h"
+#include "eval/evaluate.h"
+#include "frontend/settings.h"
+#include "movegen/attacks.h"
+#include "movegen/movegen.h"
+#include "search/search.h"
+#include "search/searchnode.h"
+
+namespace {
+
+inline uint32_t (&historyOfSideToMove())[64][64] {
+    return board.sideToMove == SIDE_WHITE ? board.historyWhite : board.historyBlack;
+}
+
+inline void addHistory(Move move, int depth) {
+    historyOfSideToMove()[move.moveFrom()][move.moveTo()] += static_cast<uint32_t>(depth * depth);
+}
+
+inline void flipSideToMove() {
+    board.sideToMove ^= 1;
+    board.hashKey ^= hashKeys.sideKey;
+}
+
+// Row ply of the best-line table becomes move followed by the child's line.
+inline void takeChildLine(int ply, Move move) {
+    board.pvTable[ply][ply] = move;
+    const int end = board.pvLength[ply + 1];
+    for (int c = ply + 1; c < end; c++) board.pvTable[ply][c] = board.pvTable[ply + 1][c];
+    board.pvLength[ply] = end;
+}
+
+}  // namespace
+
+int countRepetitions() {
+    int n = 1;
+    const int lineEnd = board.linePlies;
+    for (int i = lineEnd - 2; i >= lineEnd - board.fiftyMove && i >= 0; i -= 2)
+        if (board.gameLine[i].hashKey == board.hashKey) n++;
+    return n;
+}
+
+void pickNextMove(int ply, int index, int depth) {
+    const int end = board.plyStart[ply + 1];
+    Move* const list = board.moveStack;
+
+    // On the first path of an iteration the previous iteration's line is replayed.
+    if (board.pvFollow && depth > 1) {
+        const uint32_t wanted = board.bestLine[ply].moveInt;
+        for (int j = index; j < end; j++) {
+            if (list[j].moveInt == wanted) {
+                const Move m = list[index];
+                list[index] = list[j];
+                list[j] = m;
+                return;
+            }
+        }
+    }
+
+    // Strictly greater, so that among equal counters the earliest move stays first.
+    const uint32_t (&history)[64][64] = historyOfSideToMove();
+    int best = index;
+    uint32_t bestValue = history[list[index].moveFrom()][list[index].moveTo()];
+    for (int j = index + 1; j < end; j++) {
+        const uint32_t value = history[list[j].moveFrom()][list[j].moveTo()];
+        if (value > bestValue) {
+            best = j;
+            bestValue = value;
+        }
+    }
+    if (best > index) {
+        const Move m = list[index];
+        list[index] = list[best];
+        list[best] = m;
+    }
+}
+
+int pvSearch(int ply, int depth, int alpha, int beta) {
+    // 1. The node's best line is empty so far.
+    board.pvLength[ply] = ply;
+
+    // 2. Depth exhausted: resolve the captures.
+    if (depth <= 0) {
+        board.pvFollow = 0;
+        return quiescenceSearch(ply, alpha, beta);
+    }
+
+    // 3. Third occurrence of the position on the line.
+    if (countRepetitions() > 2) return DRAW_SCORE;
+
+    // The per-ply arrays and the move stack end here: the position is taken as it stands.
+    if (!searchRoomAt(ply)) return evaluate();
+
+    // 4. Null move, at this node's own ply.
+    const int pieceMaterial =
+        board.sideToMove == SIDE_WHITE ? board.whitePieceMaterial : board.blackPieceMaterial;
+    if (!board.pvFollow && board.nullAllowed && pieceMaterial > NULLMOVE_LIMIT && !inCheck()) {
+        board.nullAllowed = 0;
+        countNode();
+        flipSideToMove();
+        const int score = -pvSearch(ply, depth - NULLMOVE_REDUCTION, -beta, -beta + 1);
+        flipSideToMove();
+        if (board.stopSearch) return 0;
+        board.nullAllowed = 1;
+        // The null-move search ran at this ply and may have left its own line (moves of
+        // the other side) in this row; the node starts again with an empty one.
+        board.pvLength[ply] = ply;
+        if (score >= beta) return score;
+    }
+
+    // 5. Generate.
+    board.nullAllowed = 1;
+    const int first = board.plyStart[ply];
+    board.plyStart[ply + 1] = generateMoves(first);
+
+    // 6.-7. Search every legal move.
+    int legal = 0;
+    int raised = 0;
+    for (int index = first; index < board.plyStart[ply + 1]; index++) {
+        pickNextMove(ply, index, depth);
+        const Move move = board.moveStack[index];
+        makeMove(move);
+        if (leftInCheck()) {
+            unmakeMove(move);
+            continue;
+        }
+        countNode();
+        legal++;
+        if (ply == 0) printRootProgress(index);
+
+        int score;
+        if (raised > 0) {
+            score = -pvSearch(ply + 1, depth - 1, -alpha - 1, -alpha);
+            if (score > alpha && score < beta) score = -pvSearch(ply + 1, depth - 1, -beta, -alpha);
+        } else {
+            score = -pvSearch(ply + 1, depth - 1, -beta, -alpha);
+        }
+        unmakeMove(move);
+        if (board.stopSearch) return 0;
+
+        if (score >= beta) {
+            addHistory(move, depth);
+            return beta;
+        }
+        if (score > alpha) {
+            alpha = score;
+            raised++;
+            takeChildLine(ply, move);
+            if (ply == 0) printSearchLine(depth, alpha);
+        }
+    }
+
+    // 8. The best move of a node that raised alpha gains as a cut-off move does.
+    if (raised > 0) addHistory(board.pvTable[ply][ply], depth);
+
+    // 9. Fifty moves without capture or pawn move: drawn, mate or not.
+    if (board.fiftyMove > 99) return DRAW_SCORE;
+
+    // 10.-11.
+    if (legal > 0) return alpha;
+    if (inCheck()) return ply - MATE_SCORE - 1;
+    return STALEMATE_SCORE;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Node bookkeeping shared by the full-width and the quiescence search.
+#include "board/board.h"
+#include "movegen/movegen.h"
+#include "search/search.h"
+
+// Every move made by the search, null moves included, counts as a node; the clock and
+// the input are looked at once every POLL_INTERVAL nodes.
+inline void countNode() {
+    board.nodeCount++;
+    if (--board.pollCountdown <= 0) checkTimeAndInput();
+}
+
+// A node may generate and search its moves only when its children have a ply of the
+// per-ply arrays (a node at ply p writes plyStart[p + 1], its children pvLength[p + 1])
+// and its move list fits into the rest of moveStack. A node where this fails is scored
+// by the static evaluation. Since no child is searched beyond ply MAX_PLY - 1, the
+// search also adds at most MAX_PLY - 1 records to the game line.
+inline bool searchRoomAt(int ply) {
+    return ply < MAX_PLY - 1 && moveRoom(board.plyStart[ply]);
+}

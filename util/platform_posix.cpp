@@ -1,0 +1,105 @@
+// POSIX systems (Linux): the platform layer of util/platform.h.
+#include "util/platform.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+
+void platformProcessorInfo(unsigned* architecture, unsigned* processors) {
+    // The code the Windows system information reports to a process of this build:
+    // a 32-bit x86 program is told x86 even on a 64-bit processor.
+#if defined(__x86_64__) && !defined(__ILP32__)
+    *architecture = 9;
+#elif defined(__i386__) || defined(__x86_64__)
+    *architecture = 0;
+#elif defined(__ia64__)
+    *architecture = 6;
+#elif defined(__aarch64__)
+    *architecture = 12;
+#elif defined(__arm__)
+    *architecture = 5;
+#else
+    *architecture = 0xFFFF;
+#endif
+    long count = sysconf(_SC_NPROCESSORS_ONLN);
+    *processors = count > 0 ? static_cast<unsigned>(count) : 1u;
+}
+
+void platformClock(ClockStamp* stamp) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    stamp->seconds = static_cast<int64_t>(now.tv_sec);
+    stamp->millis = static_cast<uint16_t>(now.tv_nsec / 1000000);
+}
+
+namespace {
+
+// Standard input has something for getc without blocking: data, or its end (a closed
+// pipe, a file read to the end, a closed descriptor).
+bool inputReady() {
+    pollfd in{};
+    in.fd = STDIN_FILENO;
+    in.events = POLLIN;
+    if (poll(&in, 1, 0) <= 0) return false;
+    return (in.revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+}  // namespace
+
+// Only a terminal has keys: like _kbhit, which watches the console keyboard and never
+// a redirected input, a pipe or a file never counts, so a scripted console session runs
+// alike on every system. A terminal in its normal line mode reports input once a whole
+// line has been typed, so a key press counts when Enter is pressed; the terminal is left
+// in that mode. Standard input is unbuffered, so nothing read ahead hides in the stream.
+// A terminal delivers typed input by line, so a waiting line is the key press. On a pipe
+// a line that has arrived counts the same; the end of a pipe does not (the reader then
+// finds it). A regular file as input is a script, not typing, and never interrupts.
+bool platformKeyWaiting() {
+    if (isatty(STDIN_FILENO)) return inputReady();
+    struct stat status;
+    if (fstat(STDIN_FILENO, &status) != 0) return false;
+    if (!S_ISFIFO(status.st_mode) && !S_ISSOCK(status.st_mode)) return false;
+    int count = 0;
+    return ioctl(STDIN_FILENO, FIONREAD, &count) == 0 && count > 0;
+}
+
+long platformBytesWaiting() {
+    int count = 0;
+    if (ioctl(STDIN_FILENO, FIONREAD, &count) == 0 && count > 0) return count;
+    // Nothing counted: either nothing has arrived yet, or the input has ended. In the
+    // second case one byte is reported so that the reader calls getc and sees EOF.
+    return inputReady() ? 1 : 0;
+}
+
+void platformIgnoreInterrupt() {
+    std::signal(SIGINT, SIG_IGN);
+}
+
+int platformSaveStdout() {
+    std::fflush(stdout);
+    return dup(STDOUT_FILENO);
+}
+
+// The file is put under the standard output descriptor; the stdout stream itself is
+// never reopened, so it stays unbuffered and a file that cannot be opened leaves the
+// console in place.
+bool platformReopenStdout(const char* path, const char* mode) {
+    std::FILE* file = std::fopen(path, mode);
+    if (!file) return false;
+    std::fflush(stdout);
+    bool moved = dup2(fileno(file), STDOUT_FILENO) >= 0;
+    std::fclose(file);
+    return moved;
+}
+
+void platformRestoreStdout(int saved) {
+    if (saved < 0) return;
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+}
