@@ -9,14 +9,6 @@
 #include "board/board.h"
 #include "board/hashkeys.h"
 
-#if defined(__GNUC__)
-#define DRASK_ALWAYS_INLINE inline __attribute__((always_inline))
-#define DRASK_NOINLINE __attribute__((noinline))
-#else
-#define DRASK_ALWAYS_INLINE inline
-#define DRASK_NOINLINE
-#endif
-
 namespace moveinline {
 
 // The piece set of each code; 0, 4, 8 and 12 hold no piece and never reach a set.
@@ -69,85 +61,15 @@ inline void takeCaptured(unsigned captured, int to, BitMap t, uint64_t& key) {
     }
 }
 
+#if defined(__GNUC__)
+#define DRASK_ALWAYS_INLINE inline __attribute__((always_inline))
+#else
+#define DRASK_ALWAYS_INLINE inline
+#endif
 
 // Kinds whose moves do more than move one piece: pawns (en passant square, promotion),
 // kings (rights, castling) and rooks (rights).
 constexpr unsigned SPECIAL_KINDS = (1u << WHITE_PAWN) | (1u << WHITE_KING) | (1u << WHITE_ROOK);
-
-// A move without capture, promotion or castling by a piece other than the king: the most
-// common kind, done without the rest of makeSide's cases.
-constexpr bool isPlainMove(uint32_t word) { return (word & 0xFF0000u) == 0 && ((word >> 12) & 7u) != WHITE_KING; }
-
-template <bool BLACK>
-DRASK_ALWAYS_INLINE void makePlain(uint32_t word) {
-    const unsigned from = word & 0x3Fu;
-    const unsigned to = (word >> 6) & 0x3Fu;
-    const unsigned piece = (word >> 12) & 0xFu;
-    const BitMap ft = squareBit[from] | squareBit[to];
-
-    const uint64_t oldKey = board.hashKey;
-    const int oldEp = board.epSquare;
-    const int oldFifty = board.fiftyMove;
-    uint64_t key = oldKey ^ hashKeys.pieceKey[from][piece] ^ hashKeys.pieceKey[to][piece] ^ hashKeys.sideKey;
-    if (oldEp) key ^= hashKeys.epKey[oldEp];
-    int fifty = oldFifty + 1;
-    int ep = 0;
-    const BitMap occupied = board.occupiedSquares ^ ft;
-
-    GameRecord& record = board.gameLine[board.linePlies];
-    record.move.moveInt = word;
-    record.castleWhite = board.castleWhite;
-    record.castleBlack = board.castleBlack;
-    record.epSquare = oldEp;
-    record.fiftyMove = oldFifty;
-    record.hashKey = oldKey;
-
-    if ((piece & 7) == WHITE_PAWN) {
-        fifty = 0;
-        if (!BLACK && (from >> 3) == 1 && (to >> 3) == 3) {
-            ep = static_cast<int>(from) + 8;
-            key ^= hashKeys.epKey[ep];
-        } else if (BLACK && (from >> 3) == 6 && (to >> 3) == 4) {
-            ep = static_cast<int>(from) - 8;
-            key ^= hashKeys.epKey[ep];
-        }
-    } else if ((piece & 7) == WHITE_ROOK) {
-        if (from == (BLACK ? A8 : A1)) dropRight<BLACK>(CASTLE_OOO, key);
-        else if (from == (BLACK ? H8 : H1)) dropRight<BLACK>(CASTLE_OO, key);
-    }
-
-    *pieceSet[piece] ^= ft;
-    (BLACK ? board.blackPieces : board.whitePieces) ^= ft;
-    board.square[from] = EMPTY;
-    board.square[to] = static_cast<int32_t>(piece);
-    board.occupiedSquares = occupied;
-    board.hashKey = key;
-    board.epSquare = ep;
-    board.fiftyMove = fifty;
-    board.sideToMove ^= 1;
-    board.linePlies++;
-}
-
-template <bool BLACK>
-DRASK_ALWAYS_INLINE void unmakePlain(uint32_t word) {
-    const unsigned from = word & 0x3Fu;
-    const unsigned to = (word >> 6) & 0x3Fu;
-    const unsigned piece = (word >> 12) & 0xFu;
-    const BitMap ft = squareBit[from] | squareBit[to];
-
-    *pieceSet[piece] ^= ft;
-    (BLACK ? board.blackPieces : board.whitePieces) ^= ft;
-    board.occupiedSquares ^= ft;
-    board.square[from] = static_cast<int32_t>(piece);
-    board.square[to] = EMPTY;
-    board.sideToMove ^= 1;
-    const GameRecord& record = board.gameLine[--board.linePlies];
-    board.castleWhite = record.castleWhite;
-    board.castleBlack = record.castleBlack;
-    board.epSquare = record.epSquare;
-    board.fiftyMove = record.fiftyMove;
-    board.hashKey = record.hashKey;
-}
 
 template <bool BLACK>
 DRASK_ALWAYS_INLINE void makeSide(uint32_t word) {
@@ -331,24 +253,12 @@ DRASK_ALWAYS_INLINE void unmakeSide(uint32_t word) {
 }  // namespace moveinline
 
 // The colour bit of the moving piece (bit 15 of the word) picks the side.
-template <bool BLACK>
-inline void makeMoveFor(uint32_t word) {
-    if (moveinline::isPlainMove(word)) moveinline::makePlain<BLACK>(word);
-    else moveinline::makeSide<BLACK>(word);
-}
-
-template <bool BLACK>
-inline void unmakeMoveFor(uint32_t word) {
-    if (moveinline::isPlainMove(word)) moveinline::unmakePlain<BLACK>(word);
-    else moveinline::unmakeSide<BLACK>(word);
-}
-
 inline void makeMoveInline(Move move) {
-    if (move.moveInt & 0x8000u) makeMoveFor<true>(move.moveInt);
-    else makeMoveFor<false>(move.moveInt);
+    if (move.moveInt & 0x8000u) moveinline::makeSide<true>(move.moveInt);
+    else moveinline::makeSide<false>(move.moveInt);
 }
 
 inline void unmakeMoveInline(Move move) {
-    if (move.moveInt & 0x8000u) unmakeMoveFor<true>(move.moveInt);
-    else unmakeMoveFor<false>(move.moveInt);
+    if (move.moveInt & 0x8000u) moveinline::unmakeSide<true>(move.moveInt);
+    else moveinline::unmakeSide<false>(move.moveInt);
 }

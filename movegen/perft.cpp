@@ -7,16 +7,6 @@
 
 namespace {
 
-// One leaf move of any kind but the plain ones: made, tested and taken back out of line,
-// so that the loop over the plain moves keeps its registers.
-template <bool BLACK>
-DRASK_NOINLINE bool legalOtherMove(uint32_t word) {
-    moveinline::makeSide<BLACK>(word);
-    const bool legal = !kingAttacked<BLACK>();
-    moveinline::unmakeSide<BLACK>(word);
-    return legal;
-}
-
 // The side to move is fixed for a whole ply, so each ply is compiled once per colour:
 // every generated move is one of BLACK's, and after making it the king to test is BLACK's.
 template <bool BLACK>
@@ -32,9 +22,9 @@ uint64_t perftSide(int ply, int depth) {
         if (king == 0 || (king & (king - 1)) != 0) {
             for (int i = start; i < end; i++) {
                 const uint32_t word = board.moveStack[i].moveInt;
-                makeMoveFor<BLACK>(word);
+                moveinline::makeSide<BLACK>(word);
                 nodes += !kingAttacked<BLACK>();
-                unmakeMoveFor<BLACK>(word);
+                moveinline::unmakeSide<BLACK>(word);
             }
             return nodes;
         }
@@ -45,20 +35,17 @@ uint64_t perftSide(int ply, int depth) {
         const KingView view = kingView<!BLACK>(static_cast<int>(firstOne(king)));
         for (int i = start; i < end; i++) {
             const uint32_t word = board.moveStack[i].moveInt;
-            if (moveinline::isPlainMove(word)) {
-                moveinline::makePlain<BLACK>(word);
-                nodes += !view.attackedAfterQuietMove();
-                moveinline::unmakePlain<BLACK>(word);
-            } else {
-                nodes += legalOtherMove<BLACK>(word);
-            }
+            moveinline::makeSide<BLACK>(word);
+            if ((word & 0xF0000u) == 0 && ((word >> 12) & 7u) != WHITE_KING) nodes += !view.attackedAfterQuietMove();
+            else nodes += !kingAttacked<BLACK>();
+            moveinline::unmakeSide<BLACK>(word);
         }
     } else {
         for (int i = start; i < end; i++) {
             const uint32_t word = board.moveStack[i].moveInt;
-            makeMoveFor<BLACK>(word);
+            moveinline::makeSide<BLACK>(word);
             if (!kingAttacked<BLACK>()) nodes += perftSide<!BLACK>(ply + 1, depth - 1);
-            unmakeMoveFor<BLACK>(word);
+            moveinline::unmakeSide<BLACK>(word);
         }
     }
     return nodes;
