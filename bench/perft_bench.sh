@@ -104,7 +104,12 @@ for entry in "${positions[@]}"; do
     "${ms64%.*}" "$(mnps "$nodes" "$ms64")" "${ms32%.*}" "$(mnps "$nodes" "$ms32")" \
     "$mssf" "$(mnps "$nodes" "$mssf")" "$(ratio "$ms64" "$mssf")" "$(ratio "$ms32" "$mssf")"
 done
+# Stockfish's start-up (engine and network loading), which the figures above leave out.
+t0=$(now_ms)
+printf 'position startpos\ngo perft 1\nquit\n' | "$stockfish" >/dev/null 2>&1
+startup=$(($(now_ms) - t0))
 echo
-echo "best of $runs runs; milliseconds of the count alone (no start-up) for every program"
+echo "best of $runs runs; milliseconds of the count alone, no start-up, for every program"
+echo "(a Stockfish process takes another ${startup} ms to start and answer a one-ply perft)"
 echo "Stockfish $("$stockfish" </dev/null 2>/dev/null | head -1 | awk '{print $2}'), $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores"
 [ $mismatches -eq 0 ] || { echo "$mismatches count(s) differ from the published figures" >&2; exit 1; }
