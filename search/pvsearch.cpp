@@ -102,7 +102,7 @@ int pvSearch(int ply, int depth, int alpha, int beta) {
     if (countRepetitions() > 2) return DRAW_SCORE;
 
     // The per-ply arrays and the move stack end here: the position is taken as it stands.
-    if (!searchRoomAt(ply)) return evaluate();
+    if (!searchRoomAt(ply)) return searchEvaluate();
 
     // 4. Null move, at this node's own ply.
     const int pieceMaterial =

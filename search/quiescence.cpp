@@ -13,11 +13,11 @@ int quiescenceSearch(int ply, int alpha, int beta) {
     board.pvLength[ply] = ply;
 
     // The captures generated here need the rest of moveStack at least as much as a full list.
-    if (!searchRoomAt(ply)) return evaluate();
+    if (!searchRoomAt(ply)) return searchEvaluate();
 
     if (inCheck()) return pvSearch(ply, 1, alpha, beta);
 
-    const int standPat = evaluate();
+    const int standPat = searchEvaluate();
     if (standPat >= beta) return standPat;
     int best = standPat > alpha ? standPat : alpha;
 

@@ -1,8 +1,19 @@
 #pragma once
 // Node bookkeeping shared by the full-width and the quiescence search.
 #include "board/board.h"
+#include "eval/evaluate.h"
 #include "movegen/movegen.h"
 #include "search/search.h"
+
+// The static evaluation as the search scores it: held within +-EVAL_LIMIT. Material far
+// beyond a real game's (set up, say, with thirty queens) can evaluate past the root's
+// window of +-SCORE_LIMIT, and then no root move would ever raise alpha and the search
+// would return no move; below MATE_SCORE - MAX_PLY no such score passes for a mate either.
+constexpr int EVAL_LIMIT = MATE_SCORE - MAX_PLY - 1;
+inline int searchEvaluate() {
+    const int score = evaluate();
+    return score > EVAL_LIMIT ? EVAL_LIMIT : (score < -EVAL_LIMIT ? -EVAL_LIMIT : score);
+}
 
 // Every move made by the search, null moves included, counts as a node; the clock and
 // the input are looked at once every POLL_INTERVAL nodes.

@@ -757,6 +757,11 @@ POSITIONS = [
     ("rights_wrong_pieces", "4k2n/8/8/8/8/8/8/R3K2N b KQkq - 0 1",
      "castling rights with a knight where a rook should stand"),
     ("ep_without_pawn", "4k3/8/8/8/8/8/8/4K3 w - e6 0 1", "an en passant square with no pawn to take"),
+    # Once the search returned no move here: the evaluation passed the root's score window.
+    ("material_ahead", "QQQQQQQQ/QQQQQQQQ/QQQQQQQQ/pppppppp/8/8/8/k6K w - - 0 1",
+     "material far beyond a game's, the side to move ahead"),
+    ("material_behind", "QQQQQQQQ/QQQQQQQQ/QQQQQQQQ/pppppppp/8/8/8/k6K b - - 0 1",
+     "material far beyond a game's, the side to move behind"),
 ]
 
 
@@ -874,14 +879,17 @@ move back and still answers; "moves" and "perft" are console words and unknown h
         case.line("Error: unknown command: moves")
         case.send("perft 3")
         case.line("Error: unknown command: perft")
-        case.send("st 5")
+        # Clocks of 1000 s give the search time for its three plies.
+        case.send("time 100000")
+        case.send("otim 100000")
         case.send("go")
         if result:
             case.line(result)
         else:
             if len(legal) == 1:
                 case.line("forced move: " + shortText(legal[0][0]))
-            case.regex("move (%s)" % "|".join(promotionUpper(m.coordinates()) for m, _ in legal))
+            # A search that its clock ends first ends its output line before the move.
+            case.add("...~ move (%s)" % "|".join(promotionUpper(m.coordinates()) for m, _ in legal))
         case.send("force")
         case.send("undo")
         case.send("ping 1")

@@ -49,3 +49,21 @@ TEST(HostileSettings, NullMoveReductionAtTheIntLimits) {
         EXPECT_TRUE(isLegalHere(best));
     }
 }
+
+// Material far beyond a game's evaluates past the root's window: no root move raised alpha
+// and the search returned no move, for the side far ahead as for the side far behind.
+TEST(HostilePositions, MaterialBeyondTheScoreWindowStillGetsAMove) {
+    for (const char* fen : {"QQQQQQQQ/QQQQQQQQ/QQQQQQQQ/pppppppp/8/8/8/k6K w - - 0 1",
+                            "QQQQQQQQ/QQQQQQQQ/QQQQQQQQ/pppppppp/8/8/8/k6K b - - 0 1",
+                            "k7/8/8/8/PPPPPPPP/qqqqqqqq/qqqqqqqq/qqqqqqq1 b - - 0 1"}) {
+        SCOPED_TRACE(fen);
+        setFen(fen);
+        board.maxSearchDepth = 3;
+        board.maxSearchTime = 60000;
+        const uint64_t key = board.hashKey;
+        const Move best = findBestMove();
+        EXPECT_EQ(board.hashKey, key);
+        ASSERT_NE(best.moveInt, 0u);
+        EXPECT_TRUE(isLegalHere(best));
+    }
+}

@@ -14,9 +14,10 @@
 > Error: unknown command: moves
 < perft 3
 > Error: unknown command: perft
-< st 5
+< time 100000
+< otim 100000
 < go
-~ move (a8a7|b8b7|c8c7|g8g7|h8h7|e8d7|e8e7|e8f7|e8d8|e8f8)
+...~ move (a8a7|b8b7|c8c7|g8g7|h8h7|e8d7|e8e7|e8f7|e8d8|e8f8)
 < force
 < undo
 < ping 1

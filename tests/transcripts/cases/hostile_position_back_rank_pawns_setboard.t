@@ -14,9 +14,10 @@
 > Error: unknown command: moves
 < perft 3
 > Error: unknown command: perft
-< st 5
+< time 100000
+< otim 100000
 < go
-~ move (a1a2|b1b2|d1d2|g1g2|h1h2|e1f1|e1d2|e1e2|e1f2)
+...~ move (a1a2|b1b2|d1d2|g1g2|h1h2|e1f1|e1d2|e1e2|e1f2)
 < force
 < undo
 < ping 1

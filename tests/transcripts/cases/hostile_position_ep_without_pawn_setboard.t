@@ -14,7 +14,8 @@
 > Error: unknown command: moves
 < perft 3
 > Error: unknown command: perft
-< st 5
+< time 100000
+< otim 100000
 < go
 > 1/2-1/2 {material}
 < force

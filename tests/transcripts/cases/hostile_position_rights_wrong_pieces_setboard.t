@@ -14,9 +14,10 @@
 > Error: unknown command: moves
 < perft 3
 > Error: unknown command: perft
-< st 5
+< time 100000
+< otim 100000
 < go
-~ move (h8g6|h8f7|e8d7|e8e7|e8f7|e8d8|e8f8)
+...~ move (h8g6|h8f7|e8d7|e8e7|e8f7|e8d8|e8f8)
 < force
 < undo
 < ping 1
