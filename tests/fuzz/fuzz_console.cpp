@@ -31,8 +31,9 @@ const char* const POSITIONS[] = {
 };
 constexpr int POSITION_COUNT = sizeof POSITIONS / sizeof POSITIONS[0];
 
-// Lines of the second form: each search takes up to a poll interval of nodes.
-constexpr int MAX_LINES = 16;
+// Lines of the second form: each search takes up to a poll interval of nodes and a perft
+// of a crowded position most of a second, so that an input stays within the time limit.
+constexpr int MAX_LINES = 8;
 
 // Perft is not interrupted by input: a deep one is the user's own long wait, so inputs
 // that ask for more than this are passed over.
