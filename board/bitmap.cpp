@@ -65,6 +65,7 @@ void printBitMap(BitMap x) {
     std::printf("  firstOne = %u, lastOne = %u, bitCnt = %d", firstOne(x), lastOne(x), bitCnt(x));
     endLine();
     endLine();
+    endLine();
     if (board.boardRotated == 0) {
         for (int rank = 8; rank >= 1; rank--) {
             std::printf(" %d ", rank);

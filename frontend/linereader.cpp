@@ -39,9 +39,14 @@ bool readCommandLine() {
             commandLength = static_cast<int>(std::strlen(commandBuffer));
         return true;
     }
-    if (inputEnded) return false;
-
-    commandLength = 0;
+    if (commandPartial) {
+        // The polling of a search has read the start of this line: go on after it.
+        commandPartial = 0;
+        if (commandLength < 0 || commandLength > LINE_LIMIT) commandLength = 0;
+    } else {
+        if (inputEnded) return false;
+        commandLength = 0;
+    }
     for (;;) {
         int c = std::getc(stdin);
         if (c == EOF) {

@@ -61,9 +61,12 @@ int generateMoves(int index) {
     const BitMap free = ~occupied;
     const int enemyPawn = white ? BLACK_PAWN : WHITE_PAWN;
 
-    // En passant only onto the rank a capture can reach, with the pawn to be taken behind it.
+    // En passant only onto an empty square of the rank a capture can reach, with the pawn
+    // to be taken behind it. A set-up position may name any square; capturing onto an
+    // occupied one would leave a piece in the sets that the square array no longer shows.
     const int ep = board.epSquare;
-    const bool epPossible = ep >= side.epRankLow && ep < side.epRankLow + 8 && board.square[ep + side.epBehind] == enemyPawn;
+    const bool epPossible = ep >= side.epRankLow && ep < side.epRankLow + 8 && board.square[ep] == EMPTY &&
+                            board.square[ep + side.epBehind] == enemyPawn;
 
     BitMap pieces = white ? board.whitePawns : board.blackPawns;
     while (pieces) {

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The test command. Installs what is missing (as root, with apt), builds the four programs
+# (build/linux64/drask64, build/linux32/drask32, build/win64/drask64.exe, build/win32/drask32.exe)
+# and runs every test through CTest: the unit tests of the two Linux builds, and the transcript
+# cases against all four programs, the Windows ones under wine. Exits non-zero when a build or
+# any test fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+jobs=${DRASK_JOBS:-2}
+started=$SECONDS
+step() { printf '\n=== %s (%ds)\n' "$*" $((SECONDS - started)); }
+
+step "packages"
+bash tests/ensure_packages.sh cmake g++ g++-multilib mingw-w64 wine wine64 wine32:i386 \
+  googletest libgtest-dev python3 xvfb xboard fairymax phalanx stockfish \
+  clang libclang-rt-14-dev llvm
+
+build() {
+  local dir=$1
+  shift
+  step "build $dir"
+  cmake -S . -B "build/$dir" -DCMAKE_BUILD_TYPE=Release "$@" >"build/$dir.configure.log" 2>&1 ||
+    { cat "build/$dir.configure.log"; return 1; }
+  cmake --build "build/$dir" -j"$jobs"
+}
+mkdir -p build
+build win64 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw64.cmake"
+build win32 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw32.cmake"
+build linux32 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/linux32.cmake" -DBUILD_TESTING=ON
+build linux64 -DBUILD_TESTING=ON \
+  "-DDRASK_TRANSCRIPT_PROGRAMS=$root/build/win64/drask64.exe;$root/build/win32/drask32.exe" \
+  "-DDRASK_WINEPREFIX=$root/build/wineprefix"
+for program in build/linux64/drask64 build/linux32/drask32 build/win64/drask64.exe build/win32/drask32.exe; do
+  [ -f "$program" ] || { echo "not built: $program" >&2; exit 1; }
+done
+
+step "wine prefix"
+export WINEPREFIX=$root/build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  timeout 600 wine wineboot --init </dev/null >/dev/null 2>&1 || true
+  timeout 120 wineserver -w || true
+fi
+# One server for the whole run: wine's services then start once, not once per test.
+wineserver -p </dev/null >/dev/null 2>&1 || true
+trap 'wineserver -k 2>/dev/null || true' EXIT
+
+failed=()
+for dir in linux64 linux32; do
+  step "tests in build/$dir"
+  ctest --test-dir "build/$dir" --output-on-failure --no-tests=error -j"$jobs" || failed+=("$dir")
+done
+
+step "done"
+if [ ${#failed[@]} -ne 0 ]; then
+  echo "FAILED: tests in ${failed[*]}"
+  exit 1
+fi
+echo "all tests passed"
