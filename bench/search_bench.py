@@ -17,6 +17,7 @@ speed beside Drask's.
 import argparse
 import os
 import re
+import select
 import shlex
 import shutil
 import subprocess
@@ -44,20 +45,35 @@ class Engine:
     def __init__(self, command):
         self.command = command
         self.process = subprocess.Popen(shlex.split(command), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.DEVNULL, text=True, bufsize=1)
+                                        stderr=subprocess.DEVNULL, bufsize=0)
+        self.pending = b""
 
     def send(self, line):
-        self.process.stdin.write(line + "\n")
+        self.process.stdin.write((line + "\n").encode())
         self.process.stdin.flush()
 
-    def lines_until(self, test):
+    def lines_until(self, test, seconds=600.0):
+        """Lines read until one passes the test, or until the time is up."""
         seen = []
-        for line in self.process.stdout:
-            line = line.rstrip("\r\n")
-            seen.append(line)
-            if test(line):
+        deadline = time.monotonic() + seconds
+        fd = self.process.stdout.fileno()
+        while True:
+            while b"\n" in self.pending:
+                raw, self.pending = self.pending.split(b"\n", 1)
+                line = raw.decode(errors="replace").rstrip("\r")
+                seen.append(line)
+                if test(line):
+                    return seen
+            left = deadline - time.monotonic()
+            if left <= 0:
                 return seen
-        raise RuntimeError("%s ended early" % self.command)
+            ready, _, _ = select.select([fd], [], [], left)
+            if not ready:
+                return seen
+            chunk = os.read(fd, 65536)
+            if not chunk:
+                raise RuntimeError("%s ended early" % self.command)
+            self.pending += chunk
 
     def close(self):
         try:
@@ -74,13 +90,33 @@ def xboard_start(engine):
     engine.lines_until(lambda l: l.strip() == "pong 1")
 
 
-def xboard_search(engine, fen, depth=None, seconds=None):
+def edit_commands(fen):
+    """The position as the old edit mode sets it, for engines without setboard."""
+    placement, side = fen.split()[:2]
+    pieces = {"w": [], "b": []}
+    for rank_index, rank in enumerate(placement.split("/")):
+        file = 0
+        for c in rank:
+            if c.isdigit():
+                file += int(c)
+                continue
+            square = "abcdefgh"[file] + str(8 - rank_index)
+            pieces["w" if c.isupper() else "b"].append(c.upper() + square)
+            file += 1
+    return (["black"] if side == "b" else []) + ["edit", "#"] + pieces["w"] + ["c"] + pieces["b"] + ["."]
+
+
+def xboard_search(engine, fen, depth=None, seconds=None, edit=False):
     """Searches one position; returns (nodes, milliseconds) from the last thinking line,
     and the wall time in milliseconds."""
     engine.send("new")
     engine.send("force")
     engine.send("post")
-    engine.send("setboard " + fen)
+    if edit:
+        for line in edit_commands(fen):
+            engine.send(line)
+    else:
+        engine.send("setboard " + fen)
     if depth is not None:
         engine.send("sd %d" % depth)
         engine.send("time 10000000")
@@ -88,10 +124,14 @@ def xboard_search(engine, fen, depth=None, seconds=None):
     else:
         engine.send("st %d" % seconds)
     engine.send("ping 2")
-    engine.lines_until(lambda l: l.strip() == "pong 2")
+    if not engine.lines_until(lambda l: l.strip() == "pong 2", 30.0)[-1:] == ["pong 2"]:
+        raise RuntimeError("%s does not answer" % engine.command)
     started = time.monotonic()
     engine.send("go")
-    seen = engine.lines_until(lambda l: l.startswith("move "))
+    # An engine that does not announce its move in the protocol's form is given up on a few
+    # seconds after its time.
+    limit = 600.0 if seconds is None else seconds + 5.0
+    seen = engine.lines_until(lambda l: l.startswith("move ") or l.startswith("My move is"), limit)
     wall = (time.monotonic() - started) * 1000.0
     last = None
     for line in seen:
@@ -167,7 +207,8 @@ def main():
     for name in ("fairymax", "phalanx", "gnuchess"):
         path = shutil.which(name) or shutil.which(os.path.join("/usr/games", name))
         if path:
-            peers.append((name, path + (" -x" if name == "gnuchess" else ""), "xboard"))
+            # Without their opening books: a book move comes without a search.
+            peers.append((name, path + {"phalanx": " -b -"}.get(name, ""), "xboard"))
     path = shutil.which("stockfish") or shutil.which("/usr/games/stockfish")
     if path:
         peers.append(("stockfish", path, "uci"))
@@ -187,17 +228,23 @@ def main():
             engine.send("setoption name Threads value 1")
         else:
             xboard_start(engine)
-        for pname, fen, depth in positions:
-            ms = max(1000, int(round(drask_times[pname] / 1000.0)) * 1000)
-            if protocol == "uci":
-                nodes, used = stockfish_search(engine, fen, ms)
-            else:
-                nodes, used, wall = xboard_search(engine, fen, seconds=ms // 1000)
-                if used <= 0:
-                    used = wall
-            total_nodes += nodes
-            total_ms += used
-            speeds.append(knps(nodes, used))
+            engine.send("easy")
+            if name == "gnuchess":
+                engine.send("book off")
+        try:
+            for pname, fen, depth in positions:
+                ms = max(1000, int(round(drask_times[pname] / 1000.0)) * 1000)
+                if protocol == "uci":
+                    nodes, used = stockfish_search(engine, fen, ms)
+                else:
+                    nodes, used, wall = xboard_search(engine, fen, seconds=ms // 1000, edit=name == "fairymax")
+                    if used <= 0:
+                        used = wall
+                total_nodes += nodes
+                total_ms += used
+                speeds.append(knps(nodes, used))
+        except RuntimeError as failure:
+            print("%-10s %s" % (name, failure))
         engine.close()
         print("%-10s %9.0f" % (name, knps(total_nodes, total_ms)) + "".join(" %9.0f" % s for s in speeds))
         sys.stdout.flush()
