@@ -377,7 +377,7 @@ TEST_F(PollingTest, AbsorbedLineDuringASearchLetsItFinish) {
 }
 
 // The line reader finishes a line whose start the polling has read.
-TEST_F(PollingTest, DISABLED_LineReaderCompletesAPartialLine) {
+TEST_F(PollingTest, LineReaderCompletesAPartialLine) {
     send("usermove e2");
     check();
     ASSERT_EQ(commandPartial, 1);
