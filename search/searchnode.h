@@ -28,5 +28,10 @@ inline void countNode() {
 // by the static evaluation. Since no child is searched beyond ply MAX_PLY - 1, the
 // search also adds at most MAX_PLY - 1 records to the game line.
 inline bool searchRoomAt(int ply) {
-    return ply < MAX_PLY - 1 && moveRoom(board.plyStart[ply]);
+    // No placement has more moves than 27 from each of its 64 squares, so far from the
+    // end of the stack the exact count of the position's pieces is not needed.
+    constexpr int ANY_POSITION_BOUND = 64 * 27;
+    const int index = board.plyStart[ply];
+    return ply < MAX_PLY - 1 &&
+           ((index >= 0 && index <= MOVE_STACK_SIZE - ANY_POSITION_BOUND) || moveRoom(index));
 }

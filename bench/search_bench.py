@@ -1,0 +1,255 @@
+#!/usr/bin/env python3
+"""Fixed-depth search benchmark.
+
+Runs every Drask program given on the command line through the protocol on a fixed set
+of middlegame and endgame positions, each searched to its own fixed depth, and prints
+per position and in total the node count, the time and the speed. The total node count
+is the search signature: every build of the same source must print the same one.
+
+With --peers, the engines installed from Debian (fairymax, phalanx, gnuchess in xboard
+mode with thinking output, stockfish with one thread over UCI) then search each position
+for the time the first Drask program took on it, and their own node counts give their
+speed beside Drask's.
+
+    bench/search_bench.py build/linux64/drask64 build/linux32/drask32 "wine build/mingw64/drask64.exe"
+    bench/search_bench.py --peers build/linux64/drask64
+"""
+import argparse
+import os
+import re
+import select
+import shlex
+import shutil
+import subprocess
+import sys
+import time
+
+# (name, FEN, depth): a few seconds each on a desktop machine.
+POSITIONS = [
+    ("start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 10),
+    ("italian", "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4", 8),
+    ("kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 7),
+    ("qgd", "r1bq1rk1/pp2bppp/2n1pn2/2pp4/2PP4/2N1PN2/PP2BPPP/R1BQ1RK1 w - - 0 8", 8),
+    ("sicilian", "r1b1kb1r/1pqp1ppp/p1n1pn2/8/3NP3/2N1B3/PPP1BPPP/R2QK2R w KQkq - 4 8", 8),
+    ("middle", "2rq1rk1/pp1bppbp/3p1np1/n7/3NP3/1BN1BP2/PPPQ2PP/2KR3R w - - 4 13", 8),
+    ("rook-end", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 12),
+    ("pawn-end", "8/5k2/3p4/1p1Pp2p/pP2Pp1P/P4P1K/8/8 b - - 0 1", 18),
+    ("queen-end", "8/6pk/1p6/8/PP3p1p/5P2/4KP1q/3Q4 w - - 0 1", 10),
+    ("minor-end", "8/3k4/3p4/p2P1p2/P2P1P2/5K2/3B4/5b2 w - - 0 1", 16),
+]
+
+THINKING = re.compile(r"^\s*(\d+)\s+(-?\d+)\s+(\d+)\s+(\d+)\s")
+
+
+class Engine:
+    def __init__(self, command):
+        self.command = command
+        self.process = subprocess.Popen(shlex.split(command), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL, bufsize=0)
+        self.pending = b""
+
+    def send(self, line):
+        self.process.stdin.write((line + "\n").encode())
+        self.process.stdin.flush()
+
+    def lines_until(self, test, seconds=600.0):
+        """Lines read until one passes the test, or until the time is up."""
+        seen = []
+        deadline = time.monotonic() + seconds
+        fd = self.process.stdout.fileno()
+        while True:
+            while b"\n" in self.pending:
+                raw, self.pending = self.pending.split(b"\n", 1)
+                line = raw.decode(errors="replace").rstrip("\r")
+                seen.append(line)
+                if test(line):
+                    return seen
+            left = deadline - time.monotonic()
+            if left <= 0:
+                return seen
+            ready, _, _ = select.select([fd], [], [], left)
+            if not ready:
+                return seen
+            chunk = os.read(fd, 65536)
+            if not chunk:
+                raise RuntimeError("%s ended early" % self.command)
+            self.pending += chunk
+
+    def close(self):
+        try:
+            self.send("quit")
+            self.process.wait(timeout=10)
+        except Exception:
+            self.process.kill()
+
+
+def xboard_start(engine):
+    engine.send("xboard")
+    engine.send("protover 2")
+    engine.send("ping 1")
+    engine.lines_until(lambda l: l.strip() == "pong 1")
+
+
+def edit_commands(fen):
+    """The position as the old edit mode sets it, for engines without setboard."""
+    placement, side = fen.split()[:2]
+    pieces = {"w": [], "b": []}
+    for rank_index, rank in enumerate(placement.split("/")):
+        file = 0
+        for c in rank:
+            if c.isdigit():
+                file += int(c)
+                continue
+            square = "abcdefgh"[file] + str(8 - rank_index)
+            pieces["w" if c.isupper() else "b"].append(c.upper() + square)
+            file += 1
+    return (["black"] if side == "b" else []) + ["edit", "#"] + pieces["w"] + ["c"] + pieces["b"] + ["."]
+
+
+def xboard_search(engine, fen, depth=None, seconds=None, edit=False):
+    """Searches one position; returns (nodes, milliseconds) from the last thinking line,
+    and the wall time in milliseconds."""
+    engine.send("new")
+    engine.send("force")
+    engine.send("post")
+    if edit:
+        for line in edit_commands(fen):
+            engine.send(line)
+    else:
+        engine.send("setboard " + fen)
+    if depth is not None:
+        engine.send("sd %d" % depth)
+        engine.send("time 10000000")
+        engine.send("otim 10000000")
+    else:
+        engine.send("st %d" % seconds)
+    engine.send("ping 2")
+    if not engine.lines_until(lambda l: l.strip() == "pong 2", 30.0)[-1:] == ["pong 2"]:
+        raise RuntimeError("%s does not answer" % engine.command)
+    started = time.monotonic()
+    engine.send("go")
+    # An engine that does not announce its move in the protocol's form is given up on a few
+    # seconds after its time.
+    limit = 600.0 if seconds is None else seconds + 5.0
+    seen = engine.lines_until(lambda l: l.startswith("move ") or l.startswith("My move is"), limit)
+    wall = (time.monotonic() - started) * 1000.0
+    last = None
+    for line in seen:
+        m = THINKING.match(line)
+        if m:
+            last = m
+    if not last:
+        return 0, 0.0, wall
+    return int(last.group(4)), int(last.group(3)) * 10.0, wall
+
+
+def stockfish_search(engine, fen, milliseconds):
+    engine.send("ucinewgame")
+    engine.send("position fen " + fen)
+    engine.send("isready")
+    engine.lines_until(lambda l: l == "readyok")
+    engine.send("go movetime %d" % milliseconds)
+    seen = engine.lines_until(lambda l: l.startswith("bestmove"))
+    nodes, ms = 0, 0.0
+    for line in seen:
+        n = re.search(r"\bnodes (\d+)", line)
+        t = re.search(r"\btime (\d+)", line)
+        if n and t:
+            nodes, ms = int(n.group(1)), float(t.group(1))
+    return nodes, ms
+
+
+def knps(nodes, ms):
+    return nodes / ms if ms > 0 else 0.0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("programs", nargs="+", help="Drask programs (a command line each)")
+    parser.add_argument("--peers", action="store_true", help="measure the installed peer engines as well")
+    parser.add_argument("--positions", type=int, default=len(POSITIONS), help="use only the first N positions")
+    args = parser.parse_args()
+    positions = POSITIONS[: args.positions]
+
+    drask_times = {}
+    drask_speeds = []
+    signatures = {}
+    for command in args.programs:
+        engine = Engine(command)
+        xboard_start(engine)
+        print("\n%s" % command)
+        print("%-10s %5s %12s %9s %7s" % ("position", "depth", "nodes", "ms", "knps"))
+        total_nodes, total_ms = 0, 0.0
+        for name, fen, depth in positions:
+            nodes, _, wall = xboard_search(engine, fen, depth=depth)
+            if name not in drask_times:
+                drask_times[name] = wall
+                drask_speeds.append(knps(nodes, wall))
+            total_nodes += nodes
+            total_ms += wall
+            print("%-10s %5d %12d %9.0f %7.0f" % (name, depth, nodes, wall, knps(nodes, wall)))
+            sys.stdout.flush()
+        engine.close()
+        print("%-10s %5s %12d %9.0f %7.0f" % ("total", "", total_nodes, total_ms, knps(total_nodes, total_ms)))
+        signatures[command] = total_nodes
+
+    if len(signatures) > 1:
+        same = len(set(signatures.values())) == 1
+        print("\nsignature %s on every program" % ("the same" if same else "DIFFERS"))
+        for command, nodes in signatures.items():
+            print("  %12d  %s" % (nodes, command))
+
+    if not args.peers:
+        return 0
+
+    # Each peer searches each position for the time the first Drask program took on it.
+    peers = []
+    for name in ("fairymax", "phalanx", "gnuchess"):
+        path = shutil.which(name) or shutil.which(os.path.join("/usr/games", name))
+        if path:
+            # Without their opening books: a book move comes without a search.
+            peers.append((name, path + {"phalanx": " -b -"}.get(name, ""), "xboard"))
+    path = shutil.which("stockfish") or shutil.which("/usr/games/stockfish")
+    if path:
+        peers.append(("stockfish", path, "uci"))
+
+    print("\npeers, the same time per position as %s" % args.programs[0])
+    print("%-10s %9s" % ("engine", "knps") + "".join(" %9s" % p[0] for p in positions))
+    first = args.programs[0]
+    print("%-10s %9.0f" % ("drask", knps(signatures[first], sum(drask_times.values()))) +
+          "".join(" %9.0f" % s for s in drask_speeds))
+    for name, command, protocol in peers:
+        engine = Engine(command)
+        speeds = []
+        total_nodes, total_ms = 0, 0.0
+        if protocol == "uci":
+            engine.send("uci")
+            engine.lines_until(lambda l: l == "uciok")
+            engine.send("setoption name Threads value 1")
+        else:
+            xboard_start(engine)
+            engine.send("easy")
+            if name == "gnuchess":
+                engine.send("book off")
+        try:
+            for pname, fen, depth in positions:
+                ms = max(1000, int(round(drask_times[pname] / 1000.0)) * 1000)
+                if protocol == "uci":
+                    nodes, used = stockfish_search(engine, fen, ms)
+                else:
+                    nodes, used, wall = xboard_search(engine, fen, seconds=ms // 1000, edit=name == "fairymax")
+                    if used <= 0:
+                        used = wall
+                total_nodes += nodes
+                total_ms += used
+                speeds.append(knps(nodes, used))
+        except RuntimeError as failure:
+            print("%-10s %s" % (name, failure))
+        engine.close()
+        print("%-10s %9.0f" % (name, knps(total_nodes, total_ms)) + "".join(" %9.0f" % s for s in speeds))
+        sys.stdout.flush()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
