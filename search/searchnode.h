@@ -6,7 +6,7 @@
 #include "search/search.h"
 
 // The static evaluation as the search scores it: held within +-EVAL_LIMIT. Material far
-// beyond a real game's (set up, say, with thirty queens) can evaluate past the root's
+// beyond a real game's (two dozen queens, say, set up by hand) can evaluate past the root's
 // window of +-SCORE_LIMIT, and then no root move would ever raise alpha and the search
 // would return no move; below MATE_SCORE - MAX_PLY no such score passes for a mate either.
 constexpr int EVAL_LIMIT = MATE_SCORE - MAX_PLY - 1;
