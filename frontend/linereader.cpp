@@ -41,7 +41,14 @@ bool readCommandLine() {
     }
     if (inputEnded) return false;
 
-    commandLength = 0;
+    if (commandPartial) {
+        // The start of this line was read by the input polling of a search that has
+        // ended since: the rest follows it.
+        commandPartial = 0;
+        if (commandLength < 0 || commandLength > LINE_LIMIT) commandLength = 0;
+    } else {
+        commandLength = 0;
+    }
     for (;;) {
         int c = std::getc(stdin);
         if (c == EOF) {
