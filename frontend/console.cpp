@@ -129,6 +129,7 @@ const char* const HELP_LINES[] = {
     "undo                : take back last move",
     "white               : WHITE to move",
 };
+static_assert(sizeof HELP_LINES / sizeof HELP_LINES[0] == 26, "the help text has 26 lines");
 
 // Each handler gets the command word and returns false when the loop must end.
 
@@ -186,6 +187,7 @@ bool commandGame(const char*) {
         std::printf("there are no game moves\n");
         return true;
     }
+    // The moves are copied first: replaying them rewrites the record they come from.
     static Move played[GAME_LINE_SIZE];
     int count = board.gamePlies;
     for (int i = 0; i < count; ++i) played[i] = board.gameLine[i].move;
@@ -303,12 +305,25 @@ bool commandSetup(const char*) {
     return true;
 }
 
+// Products are stored in a double before they are truncated or narrowed: the x87
+// arithmetic of the 32-bit builds would otherwise keep them at extended precision, and
+// 0.6 x 100 would truncate to 59 there but to 60 in the 64-bit builds.
+int stopFracPercent() {
+    volatile double scaled = STOP_FRAC * 100;
+    return static_cast<int>(scaled);
+}
+
+double stopFracOf(int percent) {
+    volatile double fraction = percent * 0.01;
+    return static_cast<double>(static_cast<float>(fraction));
+}
+
 bool commandStopFraction(const char*) {
-    int percent = static_cast<int>(STOP_FRAC * 100);
+    int percent = stopFracPercent();
     readArgumentNumber(commandBuffer, "stopfrac", &percent);
     if (percent < 1) percent = 1;
     if (percent > 100) percent = 100;
-    STOP_FRAC = static_cast<double>(static_cast<float>(percent * 0.01));
+    STOP_FRAC = stopFracOf(percent);
     std::printf("DRASK> stopfrac %g\n", STOP_FRAC * 100);
     return true;
 }

@@ -89,6 +89,11 @@ int pieceCodeOfLetter(char letter) {
     }
 }
 
+int boundedFiftyCount(int count) {
+    if (count < 0) return 0;
+    return count > FIFTY_COUNT_LIMIT ? FIFTY_COUNT_LIMIT : count;
+}
+
 int parseSquareName(const char* text) {
     if (text[0] < 'a' || text[0] > 'h') return 0;
     if (text[1] < '1' || text[1] > '8') return 0;
@@ -124,7 +129,7 @@ void setupFen(const char* placement, const char* side, const char* castling, con
     if (std::strchr(castling, 'q')) castleB |= CASTLE_OOO;
     const int epSquare = std::strchr(ep, '-') ? 0 : parseSquareName(ep);
 
-    setFromSquares(board.square, sideToMove, fifty, castleW, castleB, epSquare);
+    setFromSquares(board.square, sideToMove, boundedFiftyCount(fifty), castleW, castleB, epSquare);
 }
 
 int readFen(const char* path, int n) {

@@ -1,5 +1,10 @@
 #pragma once
 
+// The largest fifty-move count a position takes; any count from 100 up means the same,
+// and a bound keeps the count's arithmetic in range. Negative counts are taken as 0.
+constexpr int FIFTY_COUNT_LIMIT = 10000;
+int boundedFiftyCount(int count);
+
 void setupFen(const char* placement, const char* side, const char* castling, const char* ep, int fifty);
 // 1 when the board was set from the n-th [FEN record of the file.
 int readFen(const char* path, int n);

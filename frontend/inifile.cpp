@@ -22,6 +22,13 @@ bool matchKey(const char* line, const char* key, int* number, bool* found) {
     return true;
 }
 
+// Kept at single precision: 60 gives 0.60000002384... The product is stored in a double
+// first so that the x87 arithmetic of the 32-bit builds rounds it as the others do.
+double stopFracOf(int percent) {
+    volatile double fraction = percent * 0.01;
+    return static_cast<double>(static_cast<float>(fraction));
+}
+
 }  // namespace
 
 int applyIniLine(const char* line) {
@@ -39,8 +46,7 @@ int applyIniLine(const char* line) {
     } else if (matchKey(line, "NULLMOVE_LIMIT", &number, &found)) {
         if (found) NULLMOVE_LIMIT = number;
     } else if (matchKey(line, "STOP_FRAC", &number, &found)) {
-        // Kept at single precision: 60 gives 0.60000002384...
-        if (found) STOP_FRAC = static_cast<double>(static_cast<float>(number * 0.01));
+        if (found) STOP_FRAC = stopFracOf(number);
     }
     return 1;
 }

@@ -39,14 +39,12 @@ bool readCommandLine() {
             commandLength = static_cast<int>(std::strlen(commandBuffer));
         return true;
     }
-    if (inputEnded) return false;
-
     if (commandPartial) {
-        // The start of this line was read by the input polling of a search that has
-        // ended since: the rest follows it.
+        // The polling of a search has read the start of this line: go on after it.
         commandPartial = 0;
         if (commandLength < 0 || commandLength > LINE_LIMIT) commandLength = 0;
     } else {
+        if (inputEnded) return false;
         commandLength = 0;
     }
     for (;;) {

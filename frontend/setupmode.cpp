@@ -207,9 +207,12 @@ void setupMode() {
         } else if (startsWith(word, "fen")) {
             if (!setupFromFenWords()) break;
         } else if (startsWith(word, "fifty")) {
-            const NumberRead read = readNumber(&state.fiftyMove);
+            int fifty = 0;
+            const NumberRead read = readNumber(&fifty);
             if (read == NumberRead::END_OF_INPUT) break;
-            if (read == NumberRead::NUMBER) commit(state);
+            if (read != NumberRead::NUMBER) continue;
+            state.fiftyMove = boundedFiftyCount(fifty);
+            commit(state);
         } else if (is(word, "new")) {
             newGame();
         } else if (is(word, "rank")) {

@@ -89,7 +89,8 @@ void runTestSuite(const char* fileName) {
         }
         displayBoard();
         // A game already over or a single legal move returns without searching and
-        // leaves nodeCount alone, so zeroing it first makes those add nothing.
+        // leaves nodeCount as it was; zeroed here, those add nothing whatever the
+        // position setter did with it.
         board.nodeCount = 0;
         findBestMove();
         nodes += board.nodeCount;

@@ -3,6 +3,7 @@
 
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -55,8 +56,16 @@ bool inputReady() {
 // alike on every system. A terminal in its normal line mode reports input once a whole
 // line has been typed, so a key press counts when Enter is pressed; the terminal is left
 // in that mode. Standard input is unbuffered, so nothing read ahead hides in the stream.
+// A terminal delivers typed input by line, so a waiting line is the key press. On a pipe
+// a line that has arrived counts the same; the end of a pipe does not (the reader then
+// finds it). A regular file as input is a script, not typing, and never interrupts.
 bool platformKeyWaiting() {
-    return isatty(STDIN_FILENO) && inputReady();
+    if (isatty(STDIN_FILENO)) return inputReady();
+    struct stat status;
+    if (fstat(STDIN_FILENO, &status) != 0) return false;
+    if (!S_ISFIFO(status.st_mode) && !S_ISSOCK(status.st_mode)) return false;
+    int count = 0;
+    return ioctl(STDIN_FILENO, FIONREAD, &count) == 0 && count > 0;
 }
 
 long platformBytesWaiting() {

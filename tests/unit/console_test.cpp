@@ -24,6 +24,7 @@ void feedInput(const std::string& bytes) {
     ASSERT_NE(std::freopen(path.c_str(), "rb", stdin), nullptr);
     inputEnded = 0;
     commandPending = 0;
+    commandPartial = 0;
     commandLength = 0;
 }
 
@@ -115,6 +116,42 @@ TEST(LineReader, PendingLineIsTakenEvenAfterTheInputEnded) {
     inputEnded = 1;
     EXPECT_TRUE(readCommandLine());
     EXPECT_FALSE(readCommandLine());
+}
+
+// The polling of a search read the start of a line whose newline had not arrived: the
+// reader completes that line instead of starting a new one.
+TEST(LineReader, PartialLineIsCompletedFromTheInput) {
+    feedInput("ve e2e4\nnew\n");
+    std::strcpy(commandBuffer, "usermo");
+    commandLength = 6;
+    commandPartial = 1;
+    ASSERT_TRUE(readCommandLine());
+    EXPECT_EQ(commandPartial, 0);
+    EXPECT_EQ(bufferText(), "usermove e2e4\n");
+    EXPECT_EQ(commandLength, 13);
+    ASSERT_TRUE(readCommandLine());
+    EXPECT_EQ(bufferText(), "new\n");
+}
+
+TEST(LineReader, PartialLineIsStillALineWhenTheInputEnds) {
+    feedInput("");
+    std::strcpy(commandBuffer, "quit");
+    commandLength = 4;
+    commandPartial = 1;
+    ASSERT_TRUE(readCommandLine());
+    EXPECT_EQ(bufferText(), "quit\n");
+    EXPECT_FALSE(readCommandLine());
+}
+
+TEST(LineReader, PartialLineStaysWithinTheBuffer) {
+    feedInput(std::string(300, 'q') + "\nnew\n");
+    std::memset(commandBuffer, 'p', COMMAND_BUFFER_SIZE - 1);
+    commandLength = COMMAND_BUFFER_SIZE - 1;
+    commandPartial = 1;
+    ASSERT_TRUE(readCommandLine());
+    EXPECT_EQ(bufferText(), std::string(COMMAND_BUFFER_SIZE - 1, 'p'));
+    ASSERT_TRUE(readCommandLine());
+    EXPECT_EQ(bufferText(), "new\n");
 }
 
 TEST(Words, FirstWordSkipsBlanksAndIsCut) {

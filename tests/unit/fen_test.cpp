@@ -102,6 +102,19 @@ TEST(SetupFen, VeryLongPlacementStaysOnTheBoard) {
     EXPECT_TRUE(boardIsConsistent()) << boardProblems();
 }
 
+TEST(SetupFen, FiftyMoveCountIsBounded) {
+    initEngineOnce();
+    const struct {
+        int given;
+        int kept;
+    } cases[] = {{0, 0}, {150, 150}, {10000, 10000}, {10001, 10000}, {2147483647, 10000}, {-1, 0},
+                 {-2147483647 - 1, 0}};
+    for (const auto& c : cases) {
+        setupFen("4k3/8/8/8/8/8/8/4K3", "w", "-", "-", c.given);
+        EXPECT_EQ(board.fiftyMove, c.kept) << c.given;
+    }
+}
+
 TEST(ParseSquareName, NamesAndNonNames) {
     const struct {
         const char* text;
