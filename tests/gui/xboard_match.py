@@ -58,6 +58,16 @@ MATCHES = [
     },
 ]
 
+# xboard reads the user's settings file (~/.xboardrc of the account, whatever HOME says)
+# before the command line: the settings that change how a game is played or judged are
+# given here, so that none comes from there. Nothing is saved back (-saveSettingsOnExit).
+NEUTRAL = [
+    "-timeIncrement", "-1", "-firstNPS", "-1", "-secondNPS", "-1",
+    "-firstTimeOdds", "1", "-secondTimeOdds", "1", "-usePolyglotBook", "false",
+    "-checkMates", "true", "-materialDraws", "true", "-trivialDraws", "false",
+    "-ruleMoves", "51", "-repeatsToDraw", "6", "-adjudicateLossThreshold", "0",
+]
+
 ENGINE_NAME = "drask64"  # the wrapper's name, which xboard shows and writes to the PGN
 GRACE = 10  # seconds xboard may take to finish after sending "quit"
 
@@ -171,8 +181,10 @@ def runMatch(match, program, workdir, display):
     openings = os.path.join(workdir, "openings.fen")
 
     engines = {"first": (wrapper, enginedir), "second": (FAIRYMAX, enginedir)}
+    opponent = "second"
     if role == "second":
         engines = {"first": (FAIRYMAX, enginedir), "second": (wrapper, enginedir)}
+        opponent = "first"
     command = [
         XBOARD,
         "-fcp", engines["first"][0], "-fd", engines["first"][1],
@@ -183,9 +195,10 @@ def runMatch(match, program, workdir, display):
         "-saveGameFile", pgn, "-debugMode", "true", "-nameOfDebugFile", debugLog,
         "-popupExitMessage", "false", "-popupMoveErrors", "false",
         "-soundProgram", "true", "-saveSettingsOnExit", "false",
-    ] + match["options"]
-    env = dict(os.environ, DISPLAY=display, HOME=os.path.join(workdir, "home"))
-    os.makedirs(env["HOME"], exist_ok=True)
+        # Fairy-Max often crashes on "computer" right after "force" or "edit": it is not told.
+        "-%sComputerString" % opponent, "",
+    ] + NEUTRAL + match["options"]
+    env = dict(os.environ, DISPLAY=display)
 
     log("--- match %s: %d game(s), %s as %s engine" % (name, match["games"], ENGINE_NAME, role))
     log("    " + " ".join(command))
