@@ -315,6 +315,9 @@ def checkGames(name, path, expected):
 
 
 def main():
+    # A test driver that ends this script (a timeout) still gets xboard, the engines and
+    # Xvfb stopped: the finally clauses run.
+    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(1))
     if len(sys.argv) < 2:
         print(__doc__)
         return 2
