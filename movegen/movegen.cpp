@@ -1,7 +1,18 @@
 #include "movegen/movegen.h"
 
 #include "board/tables.h"
-#include "movegen/attacks.h"
+#include "movegen/attacksinline.h"
+
+namespace {
+
+// The most moves the side to move can have in any placement of up to 64 pieces: with n
+// own pieces, p of them pawns, every other piece reaches at most the 64 - n squares not
+// its own, a pawn at most 12 moves (three targets from the seventh rank, four
+// promotions each; elsewhere at most four targets), and castling adds two. The sum
+// (n - p)(64 - n) + 12p + 2 is largest with 32 pieces and no pawns: 1026.
+constexpr int MOST_MOVES_ANY_PLACEMENT = 32 * 32 + 2;
+
+}  // namespace
 
 int moveBound() {
     const bool white = board.sideToMove == SIDE_WHITE;
@@ -11,138 +22,131 @@ int moveBound() {
     const int rooks = bitCnt(white ? board.whiteRooks : board.blackRooks);
     const int queens = bitCnt(white ? board.whiteQueens : board.blackQueens);
     const int kings = bitCnt(white ? board.whiteKing : board.blackKing);
-    return 12 * pawns + 8 * knights + 13 * bishops + 14 * rooks + 27 * queens + 10 * kings;
+    const int byCount = 12 * pawns + 8 * knights + 13 * bishops + 14 * rooks + 27 * queens + 10 * kings;
+    return byCount < MOST_MOVES_ANY_PLACEMENT ? byCount : MOST_MOVES_ANY_PLACEMENT;
 }
 
 namespace {
 
-constexpr uint32_t moveWord(int from, int to, int piece, int captured, int promotion) {
-    return static_cast<uint32_t>(from) | (static_cast<uint32_t>(to) << 6) | (static_cast<uint32_t>(piece) << 12) |
-           (static_cast<uint32_t>(captured) << 16) | (static_cast<uint32_t>(promotion) << 20);
+constexpr uint32_t moveWord(unsigned from, unsigned to, unsigned piece, unsigned captured, unsigned promotion) {
+    return from | (to << 6) | (piece << 12) | (captured << 16) | (promotion << 20);
 }
 
-inline void store(int& index, uint32_t word) { board.moveStack[index++].moveInt = word; }
-
-// Every target of one piece, ascending.
-inline void storeTargets(int& index, int from, int piece, BitMap targets) {
+// One move per target of the piece whose from and piece fields are in base, ascending;
+// the captured field is what stands on the target (0 for a quiet move).
+inline Move* storeTargets(Move* out, uint32_t base, BitMap targets) {
     while (targets) {
-        const int to = static_cast<int>(firstOne(targets));
-        targets ^= squareBit[to];
-        store(index, moveWord(from, to, piece, board.square[to], 0));
+        const unsigned to = firstOne(targets);
+        targets &= targets - 1;
+        out->moveInt = base | (to << 6) | (static_cast<uint32_t>(board.square[to]) << 16);
+        out++;
     }
+    return out;
 }
 
-struct SideTables {
-    int pawn, knight, bishop, rook, queen, king;
-    const BitMap* pawnMoves;
-    const BitMap* pawnDoubleMoves;
-    const BitMap* pawnAttacks;
-    int startRankLow;          // first square of the double-step rank
-    int promotionRankLow;      // first square of the promotion rank
-    int epRankLow;             // first square of the rank an en passant capture reaches
-    int epBehind;              // from the en passant square to the pawn it takes
-};
+template <bool BLACK>
+int generateSide(int index) {
+    constexpr unsigned pawn = BLACK ? BLACK_PAWN : WHITE_PAWN;
+    constexpr unsigned knight = BLACK ? BLACK_KNIGHT : WHITE_KNIGHT;
+    constexpr unsigned bishop = BLACK ? BLACK_BISHOP : WHITE_BISHOP;
+    constexpr unsigned rook = BLACK ? BLACK_ROOK : WHITE_ROOK;
+    constexpr unsigned queen = BLACK ? BLACK_QUEEN : WHITE_QUEEN;
+    constexpr unsigned king = BLACK ? BLACK_KING : WHITE_KING;
+    constexpr unsigned enemyPawn = BLACK ? WHITE_PAWN : BLACK_PAWN;
+    constexpr int startRank = BLACK ? 6 : 1;       // zero-based rank of the double step
+    constexpr int lastRank = BLACK ? 1 : 6;        // pawns here promote
+    constexpr int epRank = BLACK ? 2 : 5;          // rank an en passant capture reaches
+    constexpr int epBehind = BLACK ? 8 : -8;       // from the en passant square to the pawn it takes
+    const BitMap* const pawnMoves = BLACK ? blackPawnMoves : whitePawnMoves;
+    const BitMap* const pawnDoubleMoves = BLACK ? blackPawnDoubleMoves : whitePawnDoubleMoves;
+    const BitMap* const pawnAttacks = BLACK ? blackPawnAttacks : whitePawnAttacks;
 
-const SideTables WHITE_SIDE = {WHITE_PAWN, WHITE_KNIGHT, WHITE_BISHOP, WHITE_ROOK, WHITE_QUEEN, WHITE_KING,
-                               whitePawnMoves, whitePawnDoubleMoves, whitePawnAttacks, 8, 56, 40, -8};
-const SideTables BLACK_SIDE = {BLACK_PAWN, BLACK_KNIGHT, BLACK_BISHOP, BLACK_ROOK, BLACK_QUEEN, BLACK_KING,
-                               blackPawnMoves, blackPawnDoubleMoves, blackPawnAttacks, 48, 0, 16, 8};
-
-}  // namespace
-
-int generateMoves(int index) {
-    if (!moveRoom(index)) return index;
-
-    const bool white = board.sideToMove == SIDE_WHITE;
-    const SideTables& side = white ? WHITE_SIDE : BLACK_SIDE;
-    const BitMap own = white ? board.whitePieces : board.blackPieces;
-    const BitMap enemy = white ? board.blackPieces : board.whitePieces;
+    const BitMap notOwn = ~(BLACK ? board.blackPieces : board.whitePieces);
+    const BitMap enemy = BLACK ? board.whitePieces : board.blackPieces;
     const BitMap occupied = board.occupiedSquares;
     const BitMap free = ~occupied;
-    const int enemyPawn = white ? BLACK_PAWN : WHITE_PAWN;
+    Move* const first = board.moveStack;
+    Move* out = first + index;
 
     // En passant only onto an empty square of the rank a capture can reach, with the pawn
     // to be taken behind it. A set-up position may name any square; capturing onto an
     // occupied one would leave a piece in the sets that the square array no longer shows.
     const int ep = board.epSquare;
-    const bool epPossible = ep >= side.epRankLow && ep < side.epRankLow + 8 && board.square[ep] == EMPTY &&
-                            board.square[ep + side.epBehind] == enemyPawn;
+    const bool epPossible = (ep >> 3) == epRank && board.square[ep] == EMPTY && board.square[ep + epBehind] == enemyPawn;
+    const BitMap epBit = epPossible ? squareBit[ep] : 0;
 
-    BitMap pieces = white ? board.whitePawns : board.blackPawns;
-    while (pieces) {
-        const int from = static_cast<int>(firstOne(pieces));
-        pieces ^= squareBit[from];
-        BitMap targets = side.pawnMoves[from] & free;
-        if (targets && from >= side.startRankLow && from < side.startRankLow + 8)
-            targets = (side.pawnMoves[from] | side.pawnDoubleMoves[from]) & free;
-        targets |= side.pawnAttacks[from] & enemy;
-        while (targets) {
-            const int to = static_cast<int>(firstOne(targets));
-            targets ^= squareBit[to];
-            const int captured = board.square[to];
-            if (to >= side.promotionRankLow && to < side.promotionRankLow + 8) {
-                store(index, moveWord(from, to, side.pawn, captured, side.queen));
-                store(index, moveWord(from, to, side.pawn, captured, side.rook));
-                store(index, moveWord(from, to, side.pawn, captured, side.bishop));
-                store(index, moveWord(from, to, side.pawn, captured, side.knight));
-            } else {
-                store(index, moveWord(from, to, side.pawn, captured, 0));
+    for (BitMap pieces = BLACK ? board.blackPawns : board.whitePawns; pieces; pieces &= pieces - 1) {
+        const unsigned from = firstOne(pieces);
+        BitMap targets = pawnMoves[from] & free;
+        if (targets && static_cast<int>(from >> 3) == startRank) targets |= pawnDoubleMoves[from] & free;
+        targets |= pawnAttacks[from] & enemy;
+        const uint32_t base = moveWord(from, 0, pawn, 0, 0);
+        if (static_cast<int>(from >> 3) == lastRank) {
+            while (targets) {
+                const unsigned to = firstOne(targets);
+                targets &= targets - 1;
+                const uint32_t word = base | (to << 6) | (static_cast<uint32_t>(board.square[to]) << 16);
+                out[0].moveInt = word | (queen << 20);
+                out[1].moveInt = word | (rook << 20);
+                out[2].moveInt = word | (bishop << 20);
+                out[3].moveInt = word | (knight << 20);
+                out += 4;
             }
+        } else {
+            out = storeTargets(out, base, targets);
         }
-        if (epPossible && (side.pawnAttacks[from] & squareBit[ep]))
-            store(index, moveWord(from, ep, side.pawn, enemyPawn, side.pawn));
+        if (pawnAttacks[from] & epBit) (out++)->moveInt = moveWord(from, ep, pawn, enemyPawn, pawn);
     }
-
-    pieces = white ? board.whiteKnights : board.blackKnights;
-    while (pieces) {
-        const int from = static_cast<int>(firstOne(pieces));
-        pieces ^= squareBit[from];
-        storeTargets(index, from, side.knight, knightAttacks[from] & ~own);
+    for (BitMap pieces = BLACK ? board.blackKnights : board.whiteKnights; pieces; pieces &= pieces - 1) {
+        const unsigned from = firstOne(pieces);
+        out = storeTargets(out, moveWord(from, 0, knight, 0, 0), knightAttacks[from] & notOwn);
     }
-    pieces = white ? board.whiteBishops : board.blackBishops;
-    while (pieces) {
+    for (BitMap pieces = BLACK ? board.blackBishops : board.whiteBishops; pieces; pieces &= pieces - 1) {
         const int from = static_cast<int>(firstOne(pieces));
-        pieces ^= squareBit[from];
-        storeTargets(index, from, side.bishop, (slideDiagA1H8(from, occupied) | slideDiagA8H1(from, occupied)) & ~own);
+        out = storeTargets(out, moveWord(from, 0, bishop, 0, 0),
+                           (slideDiagA1H8(from, occupied) | slideDiagA8H1(from, occupied)) & notOwn);
     }
-    pieces = white ? board.whiteRooks : board.blackRooks;
-    while (pieces) {
+    for (BitMap pieces = BLACK ? board.blackRooks : board.whiteRooks; pieces; pieces &= pieces - 1) {
         const int from = static_cast<int>(firstOne(pieces));
-        pieces ^= squareBit[from];
-        storeTargets(index, from, side.rook, (slideFile(from, occupied) | slideRank(from, occupied)) & ~own);
+        out = storeTargets(out, moveWord(from, 0, rook, 0, 0),
+                           (slideFile(from, occupied) | slideRank(from, occupied)) & notOwn);
     }
-    pieces = white ? board.whiteQueens : board.blackQueens;
-    while (pieces) {
+    for (BitMap pieces = BLACK ? board.blackQueens : board.whiteQueens; pieces; pieces &= pieces - 1) {
         const int from = static_cast<int>(firstOne(pieces));
-        pieces ^= squareBit[from];
-        storeTargets(index, from, side.queen,
-                     (slideFile(from, occupied) | slideRank(from, occupied) | slideDiagA1H8(from, occupied) |
-                      slideDiagA8H1(from, occupied)) & ~own);
+        out = storeTargets(out, moveWord(from, 0, queen, 0, 0),
+                           (slideFile(from, occupied) | slideRank(from, occupied) | slideDiagA1H8(from, occupied) |
+                            slideDiagA8H1(from, occupied)) & notOwn);
     }
-    pieces = white ? board.whiteKing : board.blackKing;
-    while (pieces) {
-        const int from = static_cast<int>(firstOne(pieces));
-        pieces ^= squareBit[from];
-        storeTargets(index, from, side.king, kingAttacks[from] & ~own);
+    for (BitMap pieces = BLACK ? board.blackKing : board.whiteKing; pieces; pieces &= pieces - 1) {
+        const unsigned from = firstOne(pieces);
+        out = storeTargets(out, moveWord(from, 0, king, 0, 0), kingAttacks[from] & notOwn);
     }
 
     // Castling needs the right, the king and that rook on their home squares, the squares
     // between empty and the king's path unattacked. A set-up position may carry a right
     // without its pieces; the right is kept but no castling move is made from it.
-    if (white) {
-        if ((board.castleWhite & CASTLE_OO) && board.square[4] == WHITE_KING && board.square[7] == WHITE_ROOK &&
-            !(occupied & whiteOOEmpty) && !squaresAttacked(whiteOOSafe, SIDE_BLACK))
-            board.moveStack[index++] = whiteOO;
-        if ((board.castleWhite & CASTLE_OOO) && board.square[4] == WHITE_KING && board.square[0] == WHITE_ROOK &&
-            !(occupied & whiteOOOEmpty) && !squaresAttacked(whiteOOOSafe, SIDE_BLACK))
-            board.moveStack[index++] = whiteOOO;
-    } else {
-        if ((board.castleBlack & CASTLE_OO) && board.square[60] == BLACK_KING && board.square[63] == BLACK_ROOK &&
-            !(occupied & blackOOEmpty) && !squaresAttacked(blackOOSafe, SIDE_WHITE))
-            board.moveStack[index++] = blackOO;
-        if ((board.castleBlack & CASTLE_OOO) && board.square[60] == BLACK_KING && board.square[56] == BLACK_ROOK &&
-            !(occupied & blackOOOEmpty) && !squaresAttacked(blackOOOSafe, SIDE_WHITE))
-            board.moveStack[index++] = blackOOO;
+    const int rights = BLACK ? board.castleBlack : board.castleWhite;
+    if (rights) {
+        constexpr int home = BLACK ? 60 : 4;
+        constexpr int cornerOO = home + 3, cornerOOO = home - 4;
+        if ((rights & CASTLE_OO) && board.square[home] == static_cast<int>(king) &&
+            board.square[cornerOO] == static_cast<int>(rook) && !(occupied & (BLACK ? blackOOEmpty : whiteOOEmpty)) &&
+            !squaresAttackedBy<!BLACK>(BLACK ? blackOOSafe : whiteOOSafe))
+            *out++ = BLACK ? blackOO : whiteOO;
+        if ((rights & CASTLE_OOO) && board.square[home] == static_cast<int>(king) &&
+            board.square[cornerOOO] == static_cast<int>(rook) && !(occupied & (BLACK ? blackOOOEmpty : whiteOOOEmpty)) &&
+            !squaresAttackedBy<!BLACK>(BLACK ? blackOOOSafe : whiteOOOSafe))
+            *out++ = BLACK ? blackOOO : whiteOOO;
     }
-    return index;
+    return static_cast<int>(out - first);
+}
+
+}  // namespace
+
+int generateMoves(int index) {
+    // Within MOST_MOVES_ANY_PLACEMENT of the end, ask the position how many it can have.
+    if (index < 0 || index > MOVE_STACK_SIZE - MOST_MOVES_ANY_PLACEMENT) {
+        if (!moveRoom(index)) return index;
+    }
+    return board.sideToMove == SIDE_WHITE ? generateSide<false>(index) : generateSide<true>(index);
 }

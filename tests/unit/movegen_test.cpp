@@ -11,6 +11,7 @@
 #include "board/makemove.h"
 #include "board/tables.h"
 #include "movegen/attacks.h"
+#include "movegen/attacksinline.h"
 #include "movegen/movegen.h"
 #include "testsupport.h"
 
@@ -473,4 +474,29 @@ TEST_F(MoveGenTest, RightsWithoutPiecesStayAsGiven) {
     generated();
     EXPECT_EQ(board.castleWhite, CASTLE_OO | CASTLE_OOO);
     EXPECT_EQ(board.castleBlack, CASTLE_OO | CASTLE_OOO);
+}
+
+// Perft's leaf ply tests quiet moves against a view of the king taken before them; it must
+// answer as the full test does after every such move.
+TEST_F(MoveGenTest, KingViewAnswersAsTheFullTestAfterQuietMoves) {
+    std::mt19937 random(777);
+    int compared = 0;
+    for (int trial = 0; trial < 600; trial++) {
+        setRandomPosition(random, 3 + trial % 30);
+        const bool black = board.sideToMove == SIDE_BLACK;
+        const BitMap king = black ? board.blackKing : board.whiteKing;
+        if (king == 0 || (king & (king - 1)) != 0) continue;
+        const int square = static_cast<int>(firstOne(king));
+        const KingView view = black ? kingView<SIDE_WHITE>(square) : kingView<SIDE_BLACK>(square);
+        const int end = generateMoves(0);
+        for (int i = 0; i < end; i++) {
+            const Move m = board.moveStack[i];
+            if (m.isCapture() || (m.movePiece() & 7) == WHITE_KING) continue;
+            makeMove(m);
+            ASSERT_EQ(view.attackedAfterQuietMove(), leftInCheck()) << "trial " << trial << " move " << coordinates(m);
+            unmakeMove(m);
+            compared++;
+        }
+    }
+    EXPECT_GT(compared, 1000);
 }
