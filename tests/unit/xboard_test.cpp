@@ -1,0 +1,409 @@
+// The protocol interpreter, run as the command loop runs it: the line in commandBuffer and
+// its first word as the command; and the hand-over of lines read during a search.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+#include "board/board.h"
+#include "frontend/console.h"
+#include "frontend/settings.h"
+#include "frontend/xboard.h"
+#include "search/search.h"
+#include "testsupport.h"
+
+namespace {
+
+constexpr int32_t CLOCK_LIMIT_MS = 1000000000;
+
+class Protocol : public testing::Test {
+protected:
+    void SetUp() override {
+        initEngineOnce();
+        newGame();
+        xboardMode = 1;
+        postThinking = 0;
+        engineSide = ENGINE_NONE;
+        engineTimeMs = opponentTimeMs = incrementMs = 0;
+        levelMoves = levelMinutes = levelSeconds = 0;
+        savedDepth = board.maxSearchDepth;
+        savedTime = board.maxSearchTime;
+    }
+    void TearDown() override {
+        newGame();
+        xboardMode = 0;
+        postThinking = 1;
+        engineSide = 0;
+        engineTimeMs = opponentTimeMs = incrementMs = 0;
+        levelMoves = levelMinutes = levelSeconds = 0;
+        board.maxSearchDepth = savedDepth;
+        board.maxSearchTime = savedTime;
+    }
+    // Runs one line and returns what it wrote.
+    static std::string run(const char* line, bool* skipPass = nullptr) {
+        std::snprintf(commandBuffer, sizeof commandBuffer, "%s\n", line);
+        commandLength = static_cast<int>(std::strlen(line));
+        char word[WORD_SIZE];
+        EXPECT_TRUE(firstWord(commandBuffer, word, WORD_SIZE));
+        bool skip = false;
+        testing::internal::CaptureStdout();
+        EXPECT_TRUE(xboardCommand(word, &skip));
+        if (skipPass) *skipPass = skip;
+        return testing::internal::GetCapturedStdout();
+    }
+    int32_t savedDepth = 0;
+    uint64_t savedTime = 0;
+};
+
+}  // namespace
+
+TEST_F(Protocol, LevelStoresBothFormsAndTheIncrementInMilliseconds) {
+    struct Case {
+        const char* line;
+        int32_t moves, minutes, seconds, incrementMs;
+    };
+    const Case cases[] = {
+        {"level 40 5 0", 40, 5, 0, 0},
+        {"level 40 5:30 0", 40, 5, 30, 0},
+        {"level 0 2 12", 0, 2, 0, 12000},
+        {"level 0 0:20 1", 0, 0, 20, 1000},
+        {"level 0 1 99999999999", 0, 1, 0, CLOCK_LIMIT_MS},
+        {"level 0 1 -3", 0, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        levelMoves = levelMinutes = levelSeconds = incrementMs = -1;
+        if (c.seconds == 0) levelSeconds = 0;   // the three-number form leaves the seconds alone
+        EXPECT_EQ(run(c.line), "");
+        EXPECT_EQ(levelMoves, c.moves);
+        EXPECT_EQ(levelMinutes, c.minutes);
+        EXPECT_EQ(levelSeconds, c.seconds);
+        EXPECT_EQ(incrementMs, c.incrementMs);
+    }
+}
+
+TEST_F(Protocol, LevelWithoutAnIncrementChangesNothing) {
+    levelMoves = 7;
+    incrementMs = 3000;
+    EXPECT_EQ(run("level 40 5"), "");
+    EXPECT_EQ(levelMoves, 7);
+    EXPECT_EQ(incrementMs, 3000);
+}
+
+// The increment of "level 0 2 12" reaches the budget: with 5 s on the clock it is more than
+// what is left after the margin, so the whole 3 s left is given; without it, a 40th of that.
+TEST_F(Protocol, LevelIncrementEntersTheTimeBudget) {
+    run("level 0 2 12");
+    run("time 500");
+    run("otim 500");
+    allotMoveTime();
+    EXPECT_EQ(board.maxSearchTime, 3000u);
+    run("level 40 5 0");
+    allotMoveTime();
+    EXPECT_EQ(board.maxSearchTime, 3000u / 80u);
+}
+
+TEST_F(Protocol, ClockFiguresAreHeldWithinRange) {
+    struct Case {
+        const char* line;
+        uint64_t timeBefore;
+        int32_t engineMs, opponentMs;
+    };
+    const Case cases[] = {
+        {"time 30000", 0, 300000, -1},
+        {"time 0", 0, 10, -1},   // at least 1 centisecond
+        {"time -5", 0, 10, -1},
+        {"time 99999999999", 0, CLOCK_LIMIT_MS, -1},
+        {"time -99999999999", 0, 10, -1},
+        {"time", 5000, 50, -1},   // the present budget, read as centiseconds
+        {"otim 30000", 0, -1, 300000},
+        {"otim 0", 0, -1, 0},
+        {"otim -7", 0, -1, 0},
+        {"otim 99999999999", 0, -1, CLOCK_LIMIT_MS},
+        {"otim", 0, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        engineTimeMs = opponentTimeMs = -1;
+        board.maxSearchTime = c.timeBefore;
+        bool skipPass = false;
+        EXPECT_EQ(run(c.line, &skipPass), "");
+        EXPECT_TRUE(skipPass);
+        EXPECT_EQ(engineTimeMs, c.engineMs);
+        EXPECT_EQ(opponentTimeMs, c.opponentMs);
+        if (c.engineMs >= 0) EXPECT_EQ(board.maxSearchTime, static_cast<uint64_t>(c.engineMs));
+    }
+}
+
+// With the largest figures the allotment's sums stay in range: a positive budget within
+// the clock.
+TEST_F(Protocol, LargestClockFiguresGiveASoundBudget) {
+    const char* const opponents[] = {"otim 0", "otim 99999999999"};
+    for (const char* opponent : opponents) {
+        SCOPED_TRACE(opponent);
+        run("level 0 1 99999999999");
+        run("time 99999999999");
+        run(opponent);
+        allotMoveTime();
+        EXPECT_GT(board.maxSearchTime, 1000u);
+        EXPECT_LE(board.maxSearchTime, static_cast<uint64_t>(CLOCK_LIMIT_MS));
+    }
+}
+
+TEST_F(Protocol, SecondsPerMoveAreNeverNegativeNorWrap) {
+    struct Case {
+        const char* line;
+        uint64_t after;
+    };
+    const Case cases[] = {
+        {"st 10", 10000}, {"st 0", 0}, {"st -5", 0}, {"st 99999999999", static_cast<uint64_t>(CLOCK_LIMIT_MS)},
+        {"st", 4321},   // no number: the budget stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        board.maxSearchTime = 4321;
+        bool skipPass = true;
+        EXPECT_EQ(run(c.line, &skipPass), "");
+        EXPECT_FALSE(skipPass);
+        EXPECT_EQ(board.maxSearchTime, c.after);
+    }
+}
+
+TEST_F(Protocol, NewResetsTheDepthAndPlaysBlack) {
+    EXPECT_EQ(run("sd 5"), "DRASK> search depth 5\n");
+    run("usermove e2e4");
+    EXPECT_EQ(board.gamePlies, 1);
+    EXPECT_EQ(run("new"), "");
+    EXPECT_EQ(board.maxSearchDepth, 64);
+    EXPECT_EQ(engineSide, SIDE_BLACK);
+    EXPECT_EQ(board.gamePlies, 0);
+    EXPECT_EQ(board.sideToMove, SIDE_WHITE);
+}
+
+TEST_F(Protocol, ModeWordsSetTheEngineSide) {
+    struct Case {
+        const char* line;
+        int side;
+    };
+    const Case cases[] = {
+        {"analyze", ENGINE_ANALYZE}, {"exit", ENGINE_NONE}, {"go", SIDE_WHITE},
+        {"force", ENGINE_NONE},      {"go", SIDE_WHITE},    {"result 1-0 {White mates}", ENGINE_NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(run(c.line), "");
+        EXPECT_EQ(engineSide, c.side);
+    }
+    run("usermove e2e4");
+    run("go");
+    EXPECT_EQ(engineSide, SIDE_BLACK);
+    run("hard");
+    EXPECT_EQ(ponderEnabled, 1);
+    run("easy");
+    EXPECT_EQ(ponderEnabled, 0);
+}
+
+TEST_F(Protocol, PingAnswersWithItsNumber) {
+    EXPECT_EQ(run("ping 7"), "pong 7\n");
+    EXPECT_EQ(run("ping 123456"), "pong 123456\n");
+}
+
+TEST_F(Protocol, QuitEndsTheLoop) {
+    std::snprintf(commandBuffer, sizeof commandBuffer, "quit\n");
+    bool skipPass = true;
+    EXPECT_FALSE(xboardCommand("quit", &skipPass));
+    EXPECT_FALSE(skipPass);
+}
+
+// A game holding the most moves the record allows takes no further move from the
+// interface: it is refused with its text and nothing is played.
+TEST_F(Protocol, GameMoveBeyondTheRecordIsRefused) {
+    board.gamePlies = MAX_GAME_PLIES - 1;
+    board.linePlies = board.gamePlies;
+    EXPECT_EQ(run("usermove e2e4"), "");
+    EXPECT_EQ(board.gamePlies, MAX_GAME_PLIES);
+    EXPECT_EQ(run("usermove e7e5"), "Illegal move (game too long): e7e5\n");
+    EXPECT_EQ(board.gamePlies, MAX_GAME_PLIES);
+    EXPECT_EQ(board.linePlies, MAX_GAME_PLIES);
+    EXPECT_EQ(board.sideToMove, SIDE_BLACK);
+    EXPECT_TRUE(findMove("e7e5").moveInt != 0);   // still on move, the pawn still on e7
+    EXPECT_TRUE(boardIsConsistent()) << boardProblems();
+    // Taking back a move makes room again.
+    EXPECT_EQ(run("undo"), "");
+    EXPECT_EQ(board.gamePlies, MAX_GAME_PLIES - 1);
+    EXPECT_EQ(run("usermove e2e4"), "");
+    EXPECT_EQ(board.gamePlies, MAX_GAME_PLIES);
+}
+
+// The engine's own move in a full record: no "move" line, nothing played, and the engine
+// stops playing.
+TEST_F(Protocol, EngineMoveBeyondTheRecordIsNotPlayed) {
+    run("sd 1");
+    board.gamePlies = MAX_GAME_PLIES;
+    board.linePlies = board.gamePlies;
+    engineSide = SIDE_WHITE;
+    testing::internal::CaptureStdout();
+    xboardPass();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("move "), std::string::npos) << out;
+    EXPECT_NE(out.find("1/2-1/2 {game too long}\n"), std::string::npos) << out;
+    EXPECT_EQ(board.gamePlies, MAX_GAME_PLIES);
+    EXPECT_EQ(board.sideToMove, SIDE_WHITE);
+    EXPECT_EQ(engineSide, ENGINE_NONE);
+}
+
+// The engine's promotion is announced with the upper-case letter for either colour. The
+// enemy king stands next to the pawn, so promoting at once is the only way to keep it.
+TEST_F(Protocol, EnginePromotionLetterIsUpperCase) {
+    struct Case {
+        const char* fen;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"setboard 8/4P3/3k4/8/8/8/8/K7 w - - 0 1", "move e7e8Q\n"},
+        {"setboard k7/8/8/8/8/3K4/4p3/8 b - - 0 1", "move e2e1Q\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fen);
+        run(c.fen);
+        run("sd 3");
+        run("go");
+        testing::internal::CaptureStdout();
+        xboardPass();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.expected);
+    }
+}
+
+// Lines that wait on standard input while a search runs, as the polling sees them:
+// standard input is a pipe that the test writes into, unbuffered as the program has it.
+class Polling : public Protocol {
+protected:
+    void SetUp() override {
+        Protocol::SetUp();
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const std::string name = "/dev/fd/" + std::to_string(ends[0]);
+        ASSERT_NE(std::freopen(name.c_str(), "rb", stdin), nullptr);
+        std::setvbuf(stdin, nullptr, _IONBF, 0);
+        close(ends[0]);
+        writeEnd = ends[1];
+        inputEnded = commandPending = commandPartial = commandLength = 0;
+        infiniteSearch = 1;   // no clock test: only the input decides
+        board.stopSearch = 0;
+    }
+    void TearDown() override {
+        closeInput();
+        infiniteSearch = 0;
+        board.stopSearch = 0;
+        inputEnded = commandPending = commandPartial = commandLength = 0;
+        Protocol::TearDown();
+    }
+    void send(const std::string& bytes) {
+        ASSERT_EQ(::write(writeEnd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+    void closeInput() {
+        if (writeEnd >= 0) close(writeEnd);
+        writeEnd = -1;
+    }
+    int writeEnd = -1;
+};
+
+// Several lines waiting at once: the absorbed ones are taken, the first other one stops
+// the search and is handed over whole; the lines behind it stay for the line reader.
+TEST_F(Polling, SeveralWaitingLinesAreTakenOneByOne) {
+    send("otim 1000\n.\n\ntime 2000\nusermove e2e4\nping 1\n");
+    checkTimeAndInput();
+    EXPECT_EQ(opponentTimeMs, 10000);
+    EXPECT_EQ(engineTimeMs, 20000);
+    EXPECT_EQ(board.stopSearch, 1);
+    EXPECT_EQ(commandPending, 1);
+    closeInput();   // a reader that waited for more would fail rather than hang
+    ASSERT_TRUE(readCommandLine());
+    EXPECT_STREQ(commandBuffer, "usermove e2e4\n");
+    EXPECT_EQ(commandLength, 13);
+    ASSERT_TRUE(readCommandLine());
+    EXPECT_STREQ(commandBuffer, "ping 1\n");
+    EXPECT_FALSE(readCommandLine());
+}
+
+TEST_F(Polling, AbsorbedLinesLeaveTheSearchRunning) {
+    send("post\n?\nbk\nhint\neasy\n");
+    ponderEnabled = 1;
+    postThinking = 0;
+    checkTimeAndInput();
+    EXPECT_EQ(board.stopSearch, 0);
+    EXPECT_EQ(commandPending, 0);
+    EXPECT_EQ(postThinking, 1);
+    EXPECT_EQ(ponderEnabled, 0);
+}
+
+// A line whose newline has not come yet is kept and completed by a later check.
+TEST_F(Polling, LineInPiecesIsCompletedByALaterCheck) {
+    send("otim 5\nusermo");
+    checkTimeAndInput();
+    EXPECT_EQ(opponentTimeMs, 50);
+    EXPECT_EQ(board.stopSearch, 0);
+    EXPECT_EQ(commandPending, 0);
+    send("ve e2");
+    checkTimeAndInput();
+    EXPECT_EQ(board.stopSearch, 0);
+    send("e4\nnew\n");
+    checkTimeAndInput();
+    EXPECT_EQ(board.stopSearch, 1);
+    closeInput();   // a reader that waited for more would fail rather than hang
+    ASSERT_TRUE(readCommandLine());
+    EXPECT_STREQ(commandBuffer, "usermove e2e4\n");
+    ASSERT_TRUE(readCommandLine());
+    EXPECT_STREQ(commandBuffer, "new\n");
+}
+
+// The search ends by its own rules while only the start of a line has come: the line
+// reader finishes that line rather than begin a new one with the rest.
+TEST_F(Polling, LineInPiecesIsCompletedByTheLineReader) {
+    send("pi");
+    checkTimeAndInput();
+    EXPECT_EQ(board.stopSearch, 0);
+    send("ng 5\nquit\n");
+    closeInput();   // a reader that waited for more would fail rather than hang
+    ASSERT_TRUE(readCommandLine());
+    EXPECT_STREQ(commandBuffer, "ping 5\n");
+    EXPECT_EQ(commandLength, 6);
+    ASSERT_TRUE(readCommandLine());
+    EXPECT_STREQ(commandBuffer, "quit\n");
+}
+
+// A line longer than the buffer that arrives in pieces is cut as the line reader cuts
+// one: nothing is written past the buffer and the rest never runs as a command.
+TEST_F(Polling, LongLineInPiecesIsCutAtTheBuffer) {
+    send("usermove " + std::string(200, 'x'));
+    checkTimeAndInput();
+    send(std::string(300, 'y'));
+    checkTimeAndInput();
+    EXPECT_EQ(board.stopSearch, 0);
+    send("\nping 2\n");
+    checkTimeAndInput();
+    EXPECT_EQ(board.stopSearch, 1);
+    closeInput();   // a reader that waited for more would fail rather than hang
+    ASSERT_TRUE(readCommandLine());
+    EXPECT_EQ(commandLength, COMMAND_BUFFER_SIZE - 1);
+    EXPECT_EQ(std::strlen(commandBuffer), static_cast<size_t>(COMMAND_BUFFER_SIZE - 1));
+    ASSERT_TRUE(readCommandLine());
+    EXPECT_STREQ(commandBuffer, "ping 2\n");
+}
+
+// The end of input during a search stops it; a last line without its newline still runs.
+TEST_F(Polling, EndOfInputStopsTheSearch) {
+    send("quit");
+    checkTimeAndInput();
+    EXPECT_EQ(board.stopSearch, 0);
+    closeInput();
+    checkTimeAndInput();
+    EXPECT_EQ(board.stopSearch, 1);
+    EXPECT_EQ(inputEnded, 1);
+    ASSERT_TRUE(readCommandLine());
+    EXPECT_STREQ(commandBuffer, "quit\n");
+    EXPECT_FALSE(readCommandLine());
+}
