@@ -34,7 +34,9 @@ build linux32 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/linux32.cmake" -DBUILD_TESTING
 build linux64 -DBUILD_TESTING=ON \
   "-DDRASK_TRANSCRIPT_PROGRAMS=$root/build/win64/drask64.exe;$root/build/win32/drask32.exe" \
   "-DDRASK_WINEPREFIX=$root/build/wineprefix"
-build asan -DBUILD_TESTING=ON -DDRASK_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The GUI match plays on the wall clock, which a sanitized program (several times slower,
+# and checking its clock only every POLL_INTERVAL nodes) could lose on time; linux64 plays it.
+build asan -DBUILD_TESTING=ON -DDRASK_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRASK_GUI_TEST=OFF
 for program in build/linux64/drask64 build/linux32/drask32 build/win64/drask64.exe build/win32/drask32.exe; do
   [ -f "$program" ] || { echo "not built: $program" >&2; exit 1; }
 done
