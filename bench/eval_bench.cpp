@@ -8,6 +8,7 @@
 #include "board/board.h"
 #include "board/tables.h"
 #include "eval/evaluate.h"
+#include "eval/pstables.h"
 #include "movegen/captures.h"
 
 namespace {
@@ -33,6 +34,7 @@ void setPosition(const char* fen) {
     static bool built = false;
     if (!built) {
         buildTables();
+        initPieceSquareTables();
         newGame();
         built = true;
     }

@@ -4,7 +4,6 @@
 #include <cstring>
 #include "board/board.h"
 #include "board/makemove.h"
-#include "frontend/settings.h"
 #include "movegen/attacks.h"
 #include "movegen/movegen.h"
 
@@ -183,9 +182,6 @@ void printVariation() {
         made++;
     }
     for (int i = made - 1; i >= 0; i--) unmakeMove(board.pvTable[0][i]);
-    if (!xboardMode) std::printf("     ");
-    std::printf("\n");
-    std::fflush(stdout);
 }
 
 void moveToCoordinates(Move move, char* out) {

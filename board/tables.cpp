@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include "board/board.h"
 #include "board/hashkeys.h"
-#include "eval/pstables.h"
-#include "frontend/settings.h"
 
 BitMap rankMask[64], fileMask[64], diagA1H8Mask[64], diagA8H1Mask[64];
 BitMap fileMagic[64], diagA1H8Magic[64], diagA8H1Magic[64];
@@ -270,9 +268,7 @@ void buildTables() {
     lightSquares = ~darkSquares;
     buildEvaluationMasks();
     buildDistance();
-    initPieceSquareTables();
     noMove.clearMove();
     initKeys();
     buildRays();
-    initSettings();
 }

@@ -10,5 +10,5 @@ extern int kingTableWhite[64], kingTableBlack[64];
 extern int kingEndTableWhite[64], kingEndTableBlack[64];
 
 // Copies each stored table into its black copy and mirrors the white copy in place.
-// Runs once, from buildTables; a second call is ignored.
+// Runs once at start-up, after buildTables; a second call is ignored.
 void initPieceSquareTables();

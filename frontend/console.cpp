@@ -11,11 +11,11 @@
 #include "board/makemove.h"
 #include "board/notation.h"
 #include "eval/evaluate.h"
+#include "frontend/consolesearch.h"
 #include "frontend/fen.h"
 #include "frontend/gameend.h"
 #include "frontend/inifile.h"
 #include "frontend/linereader.h"
-#include "frontend/settings.h"
 #include "frontend/setupmode.h"
 #include "frontend/testsuite.h"
 #include "frontend/xboard.h"
@@ -23,13 +23,15 @@
 #include "movegen/movegen.h"
 #include "movegen/perft.h"
 #include "search/search.h"
+#include "search/searchhooks.h"
+#include "search/searchparams.h"
 #include "util/platform.h"
 #include "util/timer.h"
 
+int xboardMode = 0;
+
 namespace {
 
-constexpr int MIN_DEPTH = 1;
-constexpr int MAX_DEPTH = 64;
 constexpr int MOVE_TEXT_SIZE = 12;
 
 // Zeroed when commandLoop starts, started by the first "perft" and never stopped:
@@ -38,14 +40,6 @@ Timer interpreterTimer;
 
 void unknownCommand(const char* word) {
     std::printf("Error: unknown command: %s\n", word);
-}
-
-// The ply-0 moves into moveStack, as parseMoveText and the legal-move listing need them.
-int generateRootMoves() {
-    board.plyStart[0] = 0;
-    int end = generateMoves(0);
-    board.plyStart[1] = end;
-    return end;
 }
 
 // The move leaves its own king attacked; the board is as before either way.
@@ -293,8 +287,8 @@ bool commandReadFen(const char*) {
 bool commandSearchDepth(const char*) {
     int depth = board.maxSearchDepth;
     readArgumentNumber(commandBuffer, "sd", &depth);
-    if (depth < MIN_DEPTH) depth = MIN_DEPTH;
-    if (depth > MAX_DEPTH) depth = MAX_DEPTH;
+    if (depth < MIN_SEARCH_DEPTH) depth = MIN_SEARCH_DEPTH;
+    if (depth > MAX_SEARCH_DEPTH) depth = MAX_SEARCH_DEPTH;
     board.maxSearchDepth = depth;
     std::printf("DRASK> search depth %d\n", depth);
     return true;
@@ -305,25 +299,12 @@ bool commandSetup(const char*) {
     return true;
 }
 
-// Products are stored in a double before they are truncated or narrowed: the x87
-// arithmetic of the 32-bit builds would otherwise keep them at extended precision, and
-// 0.6 x 100 would truncate to 59 there but to 60 in the 64-bit builds.
-int stopFracPercent() {
-    volatile double scaled = STOP_FRAC * 100;
-    return static_cast<int>(scaled);
-}
-
-double stopFracOf(int percent) {
-    volatile double fraction = percent * 0.01;
-    return static_cast<double>(static_cast<float>(fraction));
-}
-
 bool commandStopFraction(const char*) {
     int percent = stopFracPercent();
     readArgumentNumber(commandBuffer, "stopfrac", &percent);
     if (percent < 1) percent = 1;
     if (percent > 100) percent = 100;
-    STOP_FRAC = stopFracOf(percent);
+    STOP_FRAC = stopFracFromPercent(percent);
     std::printf("DRASK> stopfrac %g\n", STOP_FRAC * 100);
     return true;
 }
@@ -358,7 +339,7 @@ bool commandUndo(const char*) {
 
 bool commandXboard(const char*) {
     std::printf("\n");
-    xboardMode = 1;
+    setXboardMode(1);
     postThinking = 0;
     engineSide = ENGINE_NONE;
     newGame();
@@ -402,6 +383,11 @@ const ConsoleCommand CONSOLE_COMMANDS[] = {
 };
 
 }  // namespace
+
+void setXboardMode(int on) {
+    xboardMode = on;
+    searchHooks = on ? &XBOARD_SEARCH_HOOKS : &CONSOLE_SEARCH_HOOKS;
+}
 
 bool consoleCommand(const char* word) {
     for (const ConsoleCommand& command : CONSOLE_COMMANDS)

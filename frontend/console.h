@@ -1,14 +1,12 @@
 #pragma once
-
 // The command interpreter: console mode, and xboard mode after "xboard".
-void commandLoop();
-void showInfo();
 
-// Reads one line into commandBuffer (newline and terminator stored, longer lines cut
-// at the buffer); false at the end of input with nothing read.
-bool readCommandLine();
-// Copies the first blank-delimited word of text into word (at most size - 1 characters);
-// returns false when there is none.
-bool firstWord(const char* text, char* word, int size);
+// Set by "xboard": the protocol table runs every line for the rest of the run.
+extern int xboardMode;
+// Sets the mode flag, and the search hooks of that mode.
+void setXboardMode(int on);
+
+void commandLoop();
 // Runs one console-mode line; false when it ends the loop.
 bool consoleCommand(const char* word);
+void showInfo();

@@ -6,12 +6,12 @@
 
 #include "board/board.h"
 #include "frontend/linereader.h"
-#include "frontend/settings.h"
+#include "search/searchparams.h"
+
+char iniFileName[PATH_SIZE] = "DRASKx.ini";
+char programPath[PATH_SIZE];
 
 namespace {
-
-constexpr int MIN_DEPTH = 1;
-constexpr int MAX_DEPTH = 64;
 
 // The key followed by its number; false when the line does not start with the key.
 // number is left alone when no number follows.
@@ -22,13 +22,6 @@ bool matchKey(const char* line, const char* key, int* number, bool* found) {
     return true;
 }
 
-// Kept at single precision: 60 gives 0.60000002384... The product is stored in a double
-// first so that the x87 arithmetic of the 32-bit builds rounds it as the others do.
-double stopFracOf(int percent) {
-    volatile double fraction = percent * 0.01;
-    return static_cast<double>(static_cast<float>(fraction));
-}
-
 }  // namespace
 
 int applyIniLine(const char* line) {
@@ -36,8 +29,8 @@ int applyIniLine(const char* line) {
     bool found = false;
     if (matchKey(line, "depth", &number, &found)) {
         if (found) board.maxSearchDepth = number;
-        if (board.maxSearchDepth < MIN_DEPTH) board.maxSearchDepth = MIN_DEPTH;
-        if (board.maxSearchDepth > MAX_DEPTH) board.maxSearchDepth = MAX_DEPTH;
+        if (board.maxSearchDepth < MIN_SEARCH_DEPTH) board.maxSearchDepth = MIN_SEARCH_DEPTH;
+        if (board.maxSearchDepth > MAX_SEARCH_DEPTH) board.maxSearchDepth = MAX_SEARCH_DEPTH;
     } else if (matchKey(line, "time", &number, &found)) {
         // Zero or a negative count of seconds would become a huge unsigned time.
         if (found) board.maxSearchTime = static_cast<uint64_t>(number < 1 ? 1 : number) * 1000u;
@@ -46,7 +39,7 @@ int applyIniLine(const char* line) {
     } else if (matchKey(line, "NULLMOVE_LIMIT", &number, &found)) {
         if (found) NULLMOVE_LIMIT = number;
     } else if (matchKey(line, "STOP_FRAC", &number, &found)) {
-        if (found) STOP_FRAC = stopFracOf(number);
+        if (found) STOP_FRAC = stopFracFromPercent(number);
     }
     return 1;
 }

@@ -6,28 +6,35 @@
 #include <cstdio>
 #include <cstring>
 
-#include "frontend/console.h"
-#include "frontend/settings.h"
+
+char commandBuffer[COMMAND_BUFFER_SIZE];
+int commandLength = 0;
+int commandPending = 0;
+int commandPartial = 0;
+int inputEnded = 0;
 
 namespace {
 
 bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
-// The longest line kept: the rest of a longer line, up to its newline, is read and
-// dropped, so it never runs as a command of its own.
-constexpr int LINE_LIMIT = COMMAND_BUFFER_SIZE - 1;
+}  // namespace
 
-// Ends the collected line: its newline when there is room for it, then the zero.
-void endLine() {
-    if (commandLength + 1 < COMMAND_BUFFER_SIZE) {
+void initLineReader() {
+    std::memset(commandBuffer, 0, sizeof commandBuffer);
+    commandLength = 0;
+    commandPending = 0;
+    commandPartial = 0;
+    inputEnded = 0;
+}
+
+void terminateCommandLine() {
+    if (commandLength >= 0 && commandLength + 1 < COMMAND_BUFFER_SIZE) {
         commandBuffer[commandLength] = '\n';
         commandBuffer[commandLength + 1] = '\0';
     } else {
         commandBuffer[LINE_LIMIT] = '\0';
     }
 }
-
-}  // namespace
 
 bool readCommandLine() {
     if (commandPending) {
@@ -56,11 +63,11 @@ bool readCommandLine() {
                 return false;
             }
             // A last line without its newline still runs; the next read reports the end.
-            endLine();
+            terminateCommandLine();
             return true;
         }
         if (c == '\n') {
-            endLine();
+            terminateCommandLine();
             return true;
         }
         if (commandLength < LINE_LIMIT) commandBuffer[commandLength++] = static_cast<char>(c);

@@ -4,8 +4,10 @@
 
 #include "board/board.h"
 #include "board/tables.h"
+#include "eval/pstables.h"
 #include "frontend/console.h"
 #include "frontend/inifile.h"
+#include "frontend/linereader.h"
 #include "frontend/settings.h"
 #include "util/platform.h"
 
@@ -61,6 +63,8 @@ int main(int argc, char* argv[]) {
     std::printf("DRASK_CUSTOM_VALUES defined\n");
 
     buildTables();
+    initPieceSquareTables();
+    initSettings();
     newGame();
 
     unsigned architecture = 0;

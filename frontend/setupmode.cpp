@@ -14,7 +14,7 @@
 
 #include "board/board.h"
 #include "frontend/fen.h"
-#include "frontend/settings.h"
+#include "frontend/linereader.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ enum class NumberRead { NUMBER, NOT_A_NUMBER, END_OF_INPUT };
 // A number is a word that begins with an optional sign and a digit; its leading
 // integer is the value (held at the limits of int) and the rest of the word is
 // dropped. Any other word is read and skipped, so a bad argument never stalls the loop.
-NumberRead readNumber(int* value) {
+NumberRead readNumberWord(int* value) {
     char word[WORD_SIZE];
     if (!readWord(word, WORD_SIZE)) return NumberRead::END_OF_INPUT;
     const char* p = word;
@@ -152,8 +152,8 @@ bool setupFromFenWords() {
         !readWord(ep, WORD_SIZE))
         return false;
     int fifty = 0, moveNumber = 0;
-    if (readNumber(&fifty) == NumberRead::END_OF_INPUT) return false;
-    if (readNumber(&moveNumber) == NumberRead::END_OF_INPUT) return false;
+    if (readNumberWord(&fifty) == NumberRead::END_OF_INPUT) return false;
+    if (readNumberWord(&moveNumber) == NumberRead::END_OF_INPUT) return false;
     setupFen(placement, side, castling, ep, fifty);
     return true;
 }
@@ -208,7 +208,7 @@ void setupMode() {
             if (!setupFromFenWords()) break;
         } else if (startsWith(word, "fifty")) {
             int fifty = 0;
-            const NumberRead read = readNumber(&fifty);
+            const NumberRead read = readNumberWord(&fifty);
             if (read == NumberRead::END_OF_INPUT) break;
             if (read != NumberRead::NUMBER) continue;
             state.fiftyMove = boundedFiftyCount(fifty);
@@ -217,7 +217,7 @@ void setupMode() {
             newGame();
         } else if (is(word, "rank")) {
             int rank = 0;
-            const NumberRead read = readNumber(&rank);
+            const NumberRead read = readNumberWord(&rank);
             if (read == NumberRead::END_OF_INPUT) break;
             // A rank outside 1..8 leaves the next word to be read as a command.
             if (read != NumberRead::NUMBER || rank < 1 || rank > 8) continue;

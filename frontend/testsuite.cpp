@@ -8,7 +8,8 @@
 
 #include "board/board.h"
 #include "frontend/fen.h"
-#include "frontend/settings.h"
+#include "frontend/consolesearch.h"
+#include "frontend/linereader.h"
 #include "search/search.h"
 #include "util/platform.h"
 #include "util/timer.h"

@@ -1,3 +1,5 @@
+// The xboard protocol: one table of commands, consulted between searches and for the
+// lines that arrive during one.
 #include "frontend/xboard.h"
 
 #include <cstdio>
@@ -6,29 +8,21 @@
 #include "board/makemove.h"
 #include "board/notation.h"
 #include "frontend/fen.h"
-#include "frontend/settings.h"
+#include "frontend/linereader.h"
+#include "frontend/xboardclock.h"
 #include "movegen/attacks.h"
 #include "movegen/movegen.h"
 #include "search/search.h"
+#include "search/searchparams.h"
+
+uint8_t engineSide = 0;
+int postThinking = 1;
+int ponderEnabled = 0;
 
 namespace {
 
-// Clock figures from the interface stay within a billion milliseconds (eleven days), so
-// that no sum or product of them in the time allotment can leave a 32-bit int.
-constexpr long long CLOCK_LIMIT_MS = 1000000000LL;
-
-int32_t clampMs(long long ms, long long low) {
-    if (ms < low) return static_cast<int32_t>(low);
-    if (ms > CLOCK_LIMIT_MS) return static_cast<int32_t>(CLOCK_LIMIT_MS);
-    return static_cast<int32_t>(ms);
-}
-
-long long clampCount(long long n) {
-    // Keeps the multiplications below in range before they are made.
-    if (n > CLOCK_LIMIT_MS) return CLOCK_LIMIT_MS;
-    if (n < -CLOCK_LIMIT_MS) return -CLOCK_LIMIT_MS;
-    return n;
-}
+// Set while a line read by the input polling of a search runs.
+bool searching = false;
 
 void endLine() {
     std::printf("\n");
@@ -57,67 +51,238 @@ void runInfiniteSearch() {
     infiniteSearch = 0;
 }
 
-void userMove() {
-    char text[WORD_SIZE] = "";
-    if (std::sscanf(commandBuffer, "usermove %79s", text) != 1) return;
-    board.plyStart[0] = 0;
-    board.plyStart[1] = generateMoves(0);
-    Move move;
-    if (!parseMoveText(text, &move)) return;
-    makeMove(move);
-    const bool illegal = leftInCheck();
-    unmakeMove(move);
-    if (illegal) return;
-    if (!playGameMove(move)) {
-        std::printf("Illegal move (game too long): %s", text);
-        endLine();
-    }
+// Each handler gets the whole line and returns false when the loop must end.
+
+bool ignore(const char*) { return true; }
+
+bool commandAnalyze(const char*) {
+    engineSide = ENGINE_ANALYZE;
+    return true;
 }
 
-void level() {
+bool commandForce(const char*) {
+    engineSide = ENGINE_NONE;
+    return true;
+}
+
+bool commandGo(const char*) {
+    engineSide = board.sideToMove;
+    return true;
+}
+
+bool commandEasy(const char*) {
+    ponderEnabled = 0;
+    return true;
+}
+
+bool commandHard(const char*) {
+    ponderEnabled = 1;
+    return true;
+}
+
+bool commandNopost(const char*) {
+    postThinking = 0;
+    return true;
+}
+
+bool commandPost(const char*) {
+    postThinking = 1;
+    return true;
+}
+
+bool commandLevel(const char* line) {
     int moves = 0, minutes = 0, seconds = 0;
     long long increment = 0;
-    if (std::sscanf(commandBuffer, "level %d %d %lld", &moves, &minutes, &increment) == 3) {
+    if (std::sscanf(line, "level %d %d %lld", &moves, &minutes, &increment) == 3) {
         levelMoves = moves;
         levelMinutes = minutes;
-    } else if (std::sscanf(commandBuffer, "level %d %d:%d %lld", &moves, &minutes, &seconds, &increment) == 4) {
+    } else if (std::sscanf(line, "level %d %d:%d %lld", &moves, &minutes, &seconds, &increment) == 4) {
         levelMoves = moves;
         levelMinutes = minutes;
         levelSeconds = seconds;
     } else {
-        return;   // no increment was given: the settings stay as they are
+        return true;   // no increment was given: the settings stay as they are
     }
-    incrementMs = clampMs(clampCount(increment) * 1000, 0);
+    incrementMs = clockFigure(increment, 1000, 0);
+    return true;
 }
 
-void setBoard() {
-    engineSide = ENGINE_NONE;
-    char placement[112] = "", side[16] = "w", castling[16] = "-", ep[16] = "-";
-    int fifty = 0, moveNumber = 1;
-    const int fields = std::sscanf(commandBuffer, "setboard %111s %15s %15s %15s %d %d", placement, side, castling,
-                                   ep, &fifty, &moveNumber);
-    if (fields < 1) return;
-    side[1] = '\0';
-    setupFen(placement, side, castling, ep, fifty);
+bool commandNew(const char*) {
+    newGame();
+    board.maxSearchDepth = MAX_SEARCH_DEPTH;
+    engineSide = SIDE_BLACK;
+    return true;
 }
 
-void searchDepth() {
+bool commandOtim(const char* line) {
+    long long n = 0;
+    if (std::sscanf(line, "otim %lld", &n) == 1) opponentTimeMs = clockFigure(n, 10, 0);
+    return true;
+}
+
+// Between searches the figure is also the budget until the next allotment; during a
+// search the running budget stays and the figure serves the next one.
+bool commandTime(const char* line) {
+    long long n = static_cast<long long>(board.maxSearchTime / 1000);
+    std::sscanf(line, "time %lld", &n);
+    if (n < 1) n = 1;
+    engineTimeMs = clockFigure(n, 10, 10);
+    if (!searching) board.maxSearchTime = static_cast<uint64_t>(engineTimeMs);
+    return true;
+}
+
+bool commandPing(const char* line) {
+    static long long lastPing = 0;
+    std::sscanf(line, "ping %lld", &lastPing);
+    std::printf("pong %lld", lastPing);
+    endLine();
+    return true;
+}
+
+bool commandProtover(const char*) {
+    static const char* const FEATURES[] = {"feature ping=1", "feature setboard=1", "feature colors=0",
+                                           "feature usermove=1", "feature memory=1", "feature debug=1",
+                                           "feature done=1"};
+    for (const char* feature : FEATURES) {
+        std::printf("%s", feature);
+        endLine();
+    }
+    return true;
+}
+
+bool commandQuit(const char*) { return false; }
+
+bool commandRemove(const char*) {
+    takeBackGameMove();
+    takeBackGameMove();
+    return true;
+}
+
+bool commandUndo(const char*) {
+    takeBackGameMove();
+    return true;
+}
+
+bool commandSearchDepth(const char* line) {
     long long depth = board.maxSearchDepth;
-    std::sscanf(commandBuffer, "sd %lld", &depth);
-    if (depth < 1) depth = 1;
-    if (depth > 64) depth = 64;
+    std::sscanf(line, "sd %lld", &depth);
+    if (depth < MIN_SEARCH_DEPTH) depth = MIN_SEARCH_DEPTH;
+    if (depth > MAX_SEARCH_DEPTH) depth = MAX_SEARCH_DEPTH;
     board.maxSearchDepth = static_cast<int32_t>(depth);
     std::printf("DRASK> search depth %d", board.maxSearchDepth);
     endLine();
+    return true;
 }
 
-bool isOneOf(const char* word, const char* const* list) {
-    for (; *list; list++)
-        if (std::strcmp(word, *list) == 0) return true;
-    return false;
+bool commandSetBoard(const char* line) {
+    engineSide = ENGINE_NONE;
+    char placement[112] = "", side[16] = "w", castling[16] = "-", ep[16] = "-";
+    int fifty = 0, moveNumber = 1;
+    const int fields =
+        std::sscanf(line, "setboard %111s %15s %15s %15s %d %d", placement, side, castling, ep, &fifty, &moveNumber);
+    if (fields < 1) return true;
+    side[1] = '\0';
+    setupFen(placement, side, castling, ep, fifty);
+    return true;
+}
+
+bool commandSearchTime(const char* line) {
+    long long n = 0;
+    if (std::sscanf(line, "st %lld", &n) == 1) {
+        if (n < 0) n = 0;
+        board.maxSearchTime = static_cast<uint64_t>(clockFigure(n, 1000, 0));
+    }
+    return true;
+}
+
+bool commandUserMove(const char* line) {
+    char text[WORD_SIZE] = "";
+    if (std::sscanf(line, "usermove %79s", text) != 1) return true;
+    generateRootMoves();
+    Move move;
+    if (!parseMoveText(text, &move)) return true;
+    makeMove(move);
+    const bool illegal = leftInCheck();
+    unmakeMove(move);
+    if (illegal) return true;
+    if (!playGameMove(move)) {
+        std::printf("Illegal move (game too long): %s", text);
+        endLine();
+    }
+    return true;
+}
+
+// What a line does when it arrives during a search (any word not in the table stops it).
+enum class During {
+    STOPS,
+    RUNS,      // the handler runs and the search goes on
+    IGNORED,   // nothing runs and the search goes on
+};
+
+struct XboardCommand {
+    const char* word;
+    bool (*run)(const char* line);   // nullptr: a word known only during a search
+    During during;
+    // A clock figure: after it, the next line is read at once, between searches without
+    // the pass and during a search by the same poll.
+    bool clockFigure;
+};
+
+const XboardCommand XBOARD_COMMANDS[] = {
+    {".", nullptr, During::IGNORED, false},
+    {"?", nullptr, During::IGNORED, false},
+    {"accepted", ignore, During::STOPS, false},
+    {"analyze", commandAnalyze, During::STOPS, false},
+    {"bk", ignore, During::IGNORED, false},
+    {"computer", ignore, During::STOPS, false},
+    {"cores", ignore, During::STOPS, false},
+    {"easy", commandEasy, During::RUNS, false},
+    {"egtpath", ignore, During::STOPS, false},
+    {"exit", commandForce, During::STOPS, false},
+    {"force", commandForce, During::STOPS, false},
+    {"go", commandGo, During::STOPS, false},
+    {"hard", commandHard, During::STOPS, false},
+    {"hint", ignore, During::IGNORED, false},
+    {"ics", ignore, During::STOPS, false},
+    {"level", commandLevel, During::STOPS, false},
+    {"memory", ignore, During::STOPS, false},
+    {"name", ignore, During::STOPS, false},
+    {"new", commandNew, During::STOPS, false},
+    {"nopost", commandNopost, During::RUNS, false},
+    {"option", ignore, During::STOPS, false},
+    {"otim", commandOtim, During::RUNS, true},
+    {"ping", commandPing, During::STOPS, false},
+    {"post", commandPost, During::RUNS, false},
+    {"protover", commandProtover, During::STOPS, false},
+    {"quit", commandQuit, During::STOPS, false},
+    {"random", ignore, During::STOPS, false},
+    {"rating", ignore, During::STOPS, false},
+    {"rejected", ignore, During::STOPS, false},
+    {"remove", commandRemove, During::STOPS, false},
+    {"result", commandForce, During::STOPS, false},
+    {"sd", commandSearchDepth, During::STOPS, false},
+    {"setboard", commandSetBoard, During::STOPS, false},
+    {"st", commandSearchTime, During::STOPS, false},
+    {"time", commandTime, During::RUNS, true},
+    {"undo", commandUndo, During::STOPS, false},
+    {"usermove", commandUserMove, During::STOPS, false},
+    {"variant", ignore, During::STOPS, false},
+};
+
+const XboardCommand* findCommand(const char* word) {
+    for (const XboardCommand& command : XBOARD_COMMANDS)
+        if (std::strcmp(word, command.word) == 0) return &command;
+    return nullptr;
 }
 
 }  // namespace
+
+void initXboard() {
+    engineSide = 0;
+    postThinking = 1;
+    ponderEnabled = 0;
+    initXboardClock();
+}
 
 void xboardPass() {
     std::fflush(stdout);
@@ -134,78 +299,26 @@ void xboardPass() {
 }
 
 bool xboardCommand(const char* word, bool* skipPass) {
-    static const char* const IGNORED[] = {"accepted", "bk", "computer", "cores", "egtpath", "hint", "ics",
-                                          "memory", "name", "option", "random", "rating", "rejected", "variant",
-                                          nullptr};
-    static long long lastPing = 0;
     *skipPass = false;
-
-    if (isOneOf(word, IGNORED)) return true;
-    if (std::strcmp(word, "analyze") == 0) {
-        engineSide = ENGINE_ANALYZE;
-    } else if (std::strcmp(word, "exit") == 0 || std::strcmp(word, "force") == 0 || std::strcmp(word, "result") == 0) {
-        engineSide = ENGINE_NONE;
-    } else if (std::strcmp(word, "go") == 0) {
-        engineSide = board.sideToMove;
-    } else if (std::strcmp(word, "easy") == 0) {
-        ponderEnabled = 0;
-    } else if (std::strcmp(word, "hard") == 0) {
-        ponderEnabled = 1;
-    } else if (std::strcmp(word, "nopost") == 0) {
-        postThinking = 0;
-    } else if (std::strcmp(word, "post") == 0) {
-        postThinking = 1;
-    } else if (std::strcmp(word, "level") == 0) {
-        level();
-    } else if (std::strcmp(word, "new") == 0) {
-        newGame();
-        board.maxSearchDepth = 64;
-        engineSide = SIDE_BLACK;
-    } else if (std::strcmp(word, "otim") == 0) {
-        long long n = 0;
-        if (std::sscanf(commandBuffer, "otim %lld", &n) == 1) opponentTimeMs = clampMs(clampCount(n) * 10, 0);
-        *skipPass = true;
-    } else if (std::strcmp(word, "time") == 0) {
-        long long n = static_cast<long long>(board.maxSearchTime / 1000);
-        std::sscanf(commandBuffer, "time %lld", &n);
-        if (n < 1) n = 1;
-        engineTimeMs = clampMs(clampCount(n) * 10, 10);
-        board.maxSearchTime = static_cast<uint64_t>(engineTimeMs);
-        *skipPass = true;
-    } else if (std::strcmp(word, "ping") == 0) {
-        std::sscanf(commandBuffer, "ping %lld", &lastPing);
-        std::printf("pong %lld", lastPing);
-        endLine();
-    } else if (std::strcmp(word, "protover") == 0) {
-        static const char* const FEATURES[] = {"feature ping=1", "feature setboard=1", "feature colors=0",
-                                               "feature usermove=1", "feature memory=1", "feature debug=1",
-                                               "feature done=1"};
-        for (const char* feature : FEATURES) {
-            std::printf("%s", feature);
-            endLine();
-        }
-    } else if (std::strcmp(word, "quit") == 0) {
-        return false;
-    } else if (std::strcmp(word, "remove") == 0) {
-        takeBackGameMove();
-        takeBackGameMove();
-    } else if (std::strcmp(word, "undo") == 0) {
-        takeBackGameMove();
-    } else if (std::strcmp(word, "sd") == 0) {
-        searchDepth();
-    } else if (std::strcmp(word, "setboard") == 0) {
-        setBoard();
-    } else if (std::strcmp(word, "st") == 0) {
-        long long n = 0;
-        if (std::sscanf(commandBuffer, "st %lld", &n) == 1) {
-            if (n < 0) n = 0;
-            board.maxSearchTime = static_cast<uint64_t>(clampMs(clampCount(n) * 1000, 0));
-        }
-    } else if (std::strcmp(word, "usermove") == 0) {
-        userMove();
-    } else {
+    const XboardCommand* command = findCommand(word);
+    if (!command || !command->run) {
         std::printf("Error: unknown command: %s\n", word);
         std::fflush(stdout);
+        return true;
     }
-    return true;
+    *skipPass = command->clockFigure;
+    return command->run(commandBuffer);
+}
+
+LineDuringSearch xboardLineDuringSearch() {
+    char word[WORD_SIZE];
+    if (!firstWord(commandBuffer, word, WORD_SIZE)) return LineDuringSearch::ABSORBED;   // an empty line
+    const XboardCommand* command = findCommand(word);
+    if (!command || command->during == During::STOPS) return LineDuringSearch::STOPS;
+    if (command->during == During::RUNS) {
+        searching = true;
+        command->run(commandBuffer);
+        searching = false;
+    }
+    return command->clockFigure ? LineDuringSearch::ABSORBED_MORE : LineDuringSearch::ABSORBED;
 }

@@ -150,3 +150,10 @@ int generateMoves(int index) {
     }
     return board.sideToMove == SIDE_WHITE ? generateSide<false>(index) : generateSide<true>(index);
 }
+
+int generateRootMoves() {
+    board.plyStart[0] = 0;
+    board.plyStart[1] = generateMoves(0);
+    for (int p = 2; p < MAX_PLY; p++) board.plyStart[p] = 0;
+    return board.plyStart[1];
+}

@@ -12,3 +12,9 @@ inline bool moveRoom(int index) { return index >= 0 && index + moveBound() <= MO
 // returns the index after the last. When the list has no room for the position's
 // moves (moveRoom false) nothing is written and index is returned.
 int generateMoves(int index);
+
+// The pseudo-legal moves of the position on the board as the root list: moveStack from 0,
+// plyStart[0] = 0 and plyStart[1] = the index after the last. The entries above ply 1
+// are cleared, so that nothing left by an earlier search or perft points into the list
+// (moveToText takes its room at the first ply whose start is 0). Returns plyStart[1].
+int generateRootMoves();

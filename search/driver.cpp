@@ -1,27 +1,21 @@
 // The search entry point: trivial cases first, then iterative deepening with one
 // full-window root search per depth.
-#include <cstdio>
 #include <cstring>
 #include "board/board.h"
-#include "board/notation.h"
-#include "frontend/gameend.h"
-#include "frontend/settings.h"
+#include "search/gameend.h"
 #include "search/search.h"
+#include "search/searchhooks.h"
+#include "search/searchparams.h"
 
 namespace {
-
-void endLine() {
-    std::printf("\n");
-    std::fflush(stdout);
-}
 
 void resetSearch() {
     board.bestLineLength = 0;
     for (Move& m : board.bestLine) m.clearMove();
     std::memset(board.historyWhite, 0, sizeof board.historyWhite);
     std::memset(board.historyBlack, 0, sizeof board.historyBlack);
-    board.pollCountdown = POLL_INTERVAL;
     board.nodeCount = 0;
+    armPollCountdown();
     board.stopSearch = 0;
 }
 
@@ -37,30 +31,36 @@ void resetIteration() {
 
 }  // namespace
 
+uint64_t searchElapsedMs() { return board.searchTimer.elapsedMs() - board.searchStartMs; }
+
+void keepBestLine() {
+    int length = board.pvLength[0];
+    if (length < 0) length = 0;
+    if (length > MAX_PLY) length = MAX_PLY;
+    board.bestLineLength = length;
+    for (int i = 0; i < length; i++) board.bestLine[i] = board.pvTable[0][i];
+}
+
+void reportSearchLine(int depth, int score) {
+    keepBestLine();
+    searchHooks->searchLine(depth, score);
+}
+
 Move findBestMove() {
     int legalCount = 0;
     Move lastLegal;
-    if (checkGameEnd(&legalCount, &lastLegal)) return Move{};
-
+    const GameEnd end = findGameEnd(&legalCount, &lastLegal);
+    if (end != GameEnd::NONE) {
+        searchHooks->gameOver(end);
+        return Move{};
+    }
     if (legalCount == 1) {
-        std::printf("forced move: ");
-        printShortMove(lastLegal);
-        endLine();
-        if (xboardMode && postThinking) {
-            // A thinking line of depth 0, score 0, no time and no nodes.
-            std::printf("0 0 0 0 ");
-            printShortMove(lastLegal);
-            endLine();
-        }
+        searchHooks->forcedMove(lastLegal);
         return lastLegal;
     }
 
-    if (xboardMode) allotMoveTime();
+    searchHooks->searchStarts();
     resetSearch();
-    if (!xboardMode) {
-        std::printf("depth  score   nodes     time  knps PV");
-        endLine();
-    }
     board.searchTimer.start();
     board.searchStartMs = board.searchTimer.elapsedMs();
 
@@ -68,7 +68,7 @@ Move findBestMove() {
         resetIteration();
         const int score = pvSearch(0, depth, -SCORE_LIMIT, SCORE_LIMIT);
         if (board.stopSearch) {
-            endLine();
+            searchHooks->searchStopped();
             return board.bestLine[0];
         }
         if (!infiniteSearch) {
@@ -76,14 +76,11 @@ Move findBestMove() {
             board.lastCheckMs = board.searchTimer.elapsedMs();
             if (static_cast<double>(board.lastCheckMs - board.searchStartMs) >
                 STOP_FRAC * static_cast<double>(board.maxSearchTime)) {
-                if (!xboardMode) {
-                    std::printf("    ok");
-                    endLine();
-                }
+                searchHooks->budgetUsed();
                 return board.bestLine[0];
             }
         }
-        printSearchLine(depth, score);
+        reportSearchLine(depth, score);
         // A mate for either side within this depth: deeper iterations cannot change it.
         if (score > MATE_SCORE - depth || score < depth - MATE_SCORE) return board.bestLine[0];
         if (depth >= board.maxSearchDepth) return board.bestLine[0];

@@ -4,11 +4,12 @@
 #include "board/hashkeys.h"
 #include "board/makemove.h"
 #include "eval/evaluate.h"
-#include "frontend/settings.h"
 #include "movegen/attacks.h"
 #include "movegen/movegen.h"
 #include "search/search.h"
+#include "search/searchhooks.h"
 #include "search/searchnode.h"
+#include "search/searchparams.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ int pvSearch(int ply, int depth, int alpha, int beta) {
         }
         countNode();
         legal++;
-        if (ply == 0) printRootProgress(index);
+        if (ply == 0) searchHooks->rootMove(index);
 
         int score;
         if (raised > 0) {
@@ -159,7 +160,7 @@ int pvSearch(int ply, int depth, int alpha, int beta) {
             alpha = score;
             raised++;
             takeChildLine(ply, move);
-            if (ply == 0) printSearchLine(depth, alpha);
+            if (ply == 0) reportSearchLine(depth, alpha);
         }
     }
 

@@ -7,7 +7,8 @@ constexpr int SCORE_LIMIT = 20001;
 constexpr int STALEMATE_SCORE = 0;
 constexpr int64_t POLL_INTERVAL = 100000;
 
-// Search driver: iterative deepening; the empty move when the game is over.
+// Search driver: iterative deepening; the empty move when the game is over. What it
+// prints and how it polls the input come from searchHooks.
 Move findBestMove();
 
 int pvSearch(int ply, int depth, int alpha, int beta);
@@ -15,13 +16,15 @@ void pickNextMove(int ply, int index, int depth);
 int countRepetitions();
 int quiescenceSearch(int ply, int alpha, int beta);
 
-// Time budget in xboard mode from the clock figures.
-void allotMoveTime();
-// Every POLL_INTERVAL nodes: the clock, and waiting input.
+// Every POLL_INTERVAL nodes: the clock, the node limit and the front end's input hook.
 void checkTimeAndInput();
+// Sets pollCountdown to the nodes before the next check: POLL_INTERVAL, or fewer when
+// the node limit comes first.
+void armPollCountdown();
 
-// Output.
-void formatElapsed(uint64_t ms, char* out);   // out: at least 16 characters
-void printSearchLine(int depth, int score);
+// Milliseconds since the running (or last) search started.
+uint64_t searchElapsedMs();
+// bestLine becomes the root's line in pvTable row 0.
 void keepBestLine();
-void printRootProgress(int index);
+// A new best root line or a completed iteration: kept, then shown by the front end.
+void reportSearchLine(int depth, int score);

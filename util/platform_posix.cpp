@@ -51,14 +51,14 @@ bool inputReady() {
 
 }  // namespace
 
-// Only a terminal has keys: like _kbhit, which watches the console keyboard and never
-// a redirected input, a pipe or a file never counts, so a scripted console session runs
-// alike on every system. A terminal in its normal line mode reports input once a whole
-// line has been typed, so a key press counts when Enter is pressed; the terminal is left
-// in that mode. Standard input is unbuffered, so nothing read ahead hides in the stream.
-// A terminal delivers typed input by line, so a waiting line is the key press. On a pipe
-// a line that has arrived counts the same; the end of a pipe does not (the reader then
-// finds it). A regular file as input is a script, not typing, and never interrupts.
+// What counts as a waiting key, by the kind of standard input:
+// - a terminal: typed input, once a whole line has been typed (the terminal stays in its
+//   normal line mode, so a key press counts when Enter is pressed);
+// - a pipe or socket: a line, or part of one, that has arrived; the end of the pipe does
+//   not count (the line reader finds it);
+// - a regular file: never; a file is a script, not typing, and a scripted console session
+//   then runs every search to its end.
+// Standard input is unbuffered, so nothing read ahead hides in the stream.
 bool platformKeyWaiting() {
     if (isatty(STDIN_FILENO)) return inputReady();
     struct stat status;

@@ -8,7 +8,15 @@
 #include "board/board.h"
 #include "frontend/console.h"
 #include "frontend/fen.h"
+#include "frontend/console.h"
+#include "frontend/consolesearch.h"
+#include "frontend/inifile.h"
+#include "frontend/linereader.h"
 #include "frontend/settings.h"
+#include "frontend/xboard.h"
+#include "frontend/xboardclock.h"
+#include "search/searchhooks.h"
+#include "search/searchparams.h"
 #include "frontend/xboard.h"
 #include "fuzzsupport.h"
 
@@ -37,7 +45,7 @@ void throughSetboard(const uint8_t* data, size_t size) {
     line.append(reinterpret_cast<const char*>(data), size);
     line.push_back('\n');
     stdinFromBytes(reinterpret_cast<const uint8_t*>(line.data()), line.size());
-    xboardMode = 1;
+    setXboardMode(1);
     engineSide = ENGINE_NONE;
     if (!readCommandLine()) return;
     char word[WORD_SIZE];

@@ -5,7 +5,15 @@
 
 #include "board/board.h"
 #include "frontend/inifile.h"
+#include "frontend/console.h"
+#include "frontend/consolesearch.h"
+#include "frontend/inifile.h"
+#include "frontend/linereader.h"
 #include "frontend/settings.h"
+#include "frontend/xboard.h"
+#include "frontend/xboardclock.h"
+#include "search/searchhooks.h"
+#include "search/searchparams.h"
 #include "fuzzsupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

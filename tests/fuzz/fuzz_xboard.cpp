@@ -12,7 +12,15 @@
 
 #include "board/board.h"
 #include "frontend/console.h"
+#include "frontend/console.h"
+#include "frontend/consolesearch.h"
+#include "frontend/inifile.h"
+#include "frontend/linereader.h"
 #include "frontend/settings.h"
+#include "frontend/xboard.h"
+#include "frontend/xboardclock.h"
+#include "search/searchhooks.h"
+#include "search/searchparams.h"
 #include "frontend/xboard.h"
 #include "fuzzsupport.h"
 #include "search/search.h"
@@ -61,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     close(pipeEnds[0]);
     std::clearerr(stdin);
 
-    xboardMode = 1;
+    setXboardMode(1);
     postThinking = 0;
     engineSide = ENGINE_NONE;
     infiniteSearch = 1;   // the clock never ends the simulated search

@@ -12,7 +12,15 @@
 
 #include "board/board.h"
 #include "board/makemove.h"
+#include "frontend/console.h"
+#include "frontend/consolesearch.h"
+#include "frontend/inifile.h"
+#include "frontend/linereader.h"
 #include "frontend/settings.h"
+#include "frontend/xboard.h"
+#include "frontend/xboardclock.h"
+#include "search/searchhooks.h"
+#include "search/searchparams.h"
 #include "movegen/attacks.h"
 #include "movegen/movegen.h"
 #include "movegen/perft.h"
@@ -213,7 +221,7 @@ void checkAndExercise(const char* where, bool keepSearchSettings) {
     perftFrom(0, 2);
     expectUnchanged(where, "perft 2", key, squares);
 
-    xboardMode = 0;
+    setXboardMode(0);
     infiniteSearch = 0;
     postThinking = 1;
     showProgress = 1;

@@ -8,7 +8,15 @@
 #include "board/board.h"
 #include "board/makemove.h"
 #include "board/notation.h"
+#include "frontend/console.h"
+#include "frontend/consolesearch.h"
+#include "frontend/inifile.h"
+#include "frontend/linereader.h"
 #include "frontend/settings.h"
+#include "frontend/xboard.h"
+#include "frontend/xboardclock.h"
+#include "search/searchhooks.h"
+#include "search/searchparams.h"
 #include "movegen/movegen.h"
 #include "testsupport.h"
 
@@ -19,7 +27,6 @@ constexpr size_t POSITION_BYTES = offsetof(Board, moveStack);
 class NotationTest : public testing::Test {
 protected:
     void SetUp() override { initEngineOnce(); }
-    void TearDown() override { xboardMode = 0; }
 };
 
 // Generates the ply-0 list as the front end does before parsing.
@@ -246,20 +253,14 @@ TEST_F(NotationTest, PrintVariation) {
 
     testing::internal::CaptureStdout();
     printVariation();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "e4 e5 Qh5 Nc6      \n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "e4 e5 Qh5 Nc6 ");
     EXPECT_EQ(std::memcmp(&board, &before, POSITION_BYTES), 0);
     EXPECT_EQ(board.linePlies, 0);
 
-    xboardMode = 1;
-    testing::internal::CaptureStdout();
-    printVariation();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "e4 e5 Qh5 Nc6 \n");
-
     board.pvLength[0] = 0;
-    xboardMode = 0;
     testing::internal::CaptureStdout();
     printVariation();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "     \n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST_F(NotationTest, PrintVariationStopsAtAMoveThatDoesNotFit) {
@@ -272,7 +273,7 @@ TEST_F(NotationTest, PrintVariationStopsAtAMoveThatDoesNotFit) {
     before = board;
     testing::internal::CaptureStdout();
     printVariation();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "e4 unknown      \n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "e4 unknown ");
     EXPECT_EQ(std::memcmp(&board, &before, POSITION_BYTES), 0);
     EXPECT_EQ(board.linePlies, 0);
 }

@@ -13,7 +13,15 @@
 #include "board/makemove.h"
 #include "board/notation.h"
 #include "eval/evaluate.h"
+#include "frontend/console.h"
+#include "frontend/consolesearch.h"
+#include "frontend/inifile.h"
+#include "frontend/linereader.h"
 #include "frontend/settings.h"
+#include "frontend/xboard.h"
+#include "frontend/xboardclock.h"
+#include "search/searchhooks.h"
+#include "search/searchparams.h"
 #include "movegen/attacks.h"
 #include "movegen/movegen.h"
 #include "search/search.h"
@@ -148,7 +156,7 @@ TEST_F(SearchTest, ForcedMoveIsPlayedWithoutSearching) {
     };
     for (const Case& c : cases) {
         setFen(FORCED);
-        xboardMode = c.xboard;
+        setXboardMode(c.xboard);
         postThinking = c.post;
         board.nodeCount = 777;   // left as the last search left it
         const SearchRun run = runSearch();
@@ -197,7 +205,7 @@ TEST_F(SearchTest, NoIterationStartsOnceTheStopFractionIsSpent) {
 TEST_F(SearchTest, ThinkingOutputOffKeepsTheSameMove) {
     setFen(MIDDLEGAME);
     board.maxSearchDepth = 4;
-    xboardMode = 1;
+    setXboardMode(1);
     postThinking = 1;
     engineTimeMs = opponentTimeMs = 100000000;   // a budget far beyond this search
     const SearchRun posted = runSearch();
@@ -527,7 +535,7 @@ protected:
         board.searchStartMs = 0 - elapsedMs;
         board.nodeCount = nodes;
         testing::internal::CaptureStdout();
-        printSearchLine(depth, score);
+        reportSearchLine(depth, score);
         return testing::internal::GetCapturedStdout();
     }
     void SetUp() override {
@@ -570,14 +578,14 @@ TEST_F(SearchLineTest, ConsoleColumns) {
 }
 
 TEST_F(SearchLineTest, ProtocolForm) {
-    xboardMode = 1;
+    setXboardMode(1);
     EXPECT_EQ(searchLine(5, 35, 12340, 1520), "    5     35      152     12340 e4 \n");
     EXPECT_EQ(searchLine(2, 20000, 0, 9), "    2  20000        0         0 e4 \n");
     EXPECT_EQ(searchLine(30, -19999, 12345678901ull, 123456789), "   30 -19999 12345678 12345678901 e4 \n");
 }
 
 TEST_F(SearchLineTest, KeepsTheBestLineEvenWhenSilent) {
-    xboardMode = 1;
+    setXboardMode(1);
     postThinking = 0;
     board.bestLine[1] = findMove("d2d4");   // beyond the new line: left alone
     EXPECT_EQ(searchLine(5, 35, 100, 10), "");
@@ -599,7 +607,7 @@ TEST_F(SearchLineTest, ProgressLineOverwritesItself) {
 
     showProgress = 1;
     testing::internal::CaptureStdout();
-    printRootProgress(index);
+    searchHooks->rootMove(index);
     char expected[80];
     std::snprintf(expected, sizeof expected, "             (%2d/20)      0ms       Nf3...    \r", index + 1);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), expected);
@@ -607,9 +615,9 @@ TEST_F(SearchLineTest, ProgressLineOverwritesItself) {
 
     for (int mode = 0; mode < 2; mode++) {
         showProgress = mode;   // off, or on but under the protocol
-        xboardMode = mode;
+        setXboardMode(mode);
         testing::internal::CaptureStdout();
-        printRootProgress(index);
+        searchHooks->rootMove(index);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     }
     unmakeMove(move);

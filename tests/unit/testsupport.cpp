@@ -7,6 +7,8 @@
 #include "board/makemove.h"
 #include "board/notation.h"
 #include "board/tables.h"
+#include "eval/pstables.h"
+#include "frontend/settings.h"
 #include "movegen/attacks.h"
 #include "movegen/movegen.h"
 
@@ -14,7 +16,10 @@ void initEngineOnce() {
     static bool done = false;
     if (done) return;
     done = true;
+    // The start-up steps of the program, in its order.
     buildTables();
+    initPieceSquareTables();
+    initSettings();
     newGame();
 }
 

@@ -11,7 +11,15 @@
 
 #include "board/board.h"
 #include "frontend/console.h"
+#include "frontend/console.h"
+#include "frontend/consolesearch.h"
+#include "frontend/inifile.h"
+#include "frontend/linereader.h"
 #include "frontend/settings.h"
+#include "frontend/xboard.h"
+#include "frontend/xboardclock.h"
+#include "search/searchhooks.h"
+#include "search/searchparams.h"
 #include "search/search.h"
 #include "testsupport.h"
 
@@ -56,7 +64,7 @@ protected:
         initEngineOnce();
         initSettings();
         commandPartial = 0;
-        xboardMode = 1;
+        setXboardMode(1);
         board.searchTimer.zero();
         board.searchStartMs = 0;
         board.maxSearchTime = 1000000;
@@ -189,12 +197,18 @@ TEST_F(PollingTest, AnyOtherLineStopsAndWaitsForTheInterpreter) {
     }
 }
 
+// A clock figure is followed at once by the next waiting line; any other absorbed line
+// lets the search go on, and the next check reads on.
 TEST_F(PollingTest, SeveralLinesAreTakenOneAtATime) {
     send("otim 100\npost\nusermove e2e4\nquit\n");
     postThinking = 0;
     check();
     EXPECT_EQ(opponentTimeMs, 1000);
     EXPECT_EQ(postThinking, 1);
+    EXPECT_EQ(board.stopSearch, 0);
+    EXPECT_EQ(commandPending, 0);
+    EXPECT_EQ(waiting(), 19);
+    check();
     expectPending("usermove e2e4\n");
     EXPECT_EQ(waiting(), 5);   // "quit\n" is the interpreter's next read
 }
@@ -329,7 +343,7 @@ TEST_F(PollingTest, TimeOutComesBeforeTheInput) {
 }
 
 TEST_F(PollingTest, ConsoleModeReadsNothing) {
-    xboardMode = 0;
+    setXboardMode(0);
     send("quit\n");
     check();
     EXPECT_EQ(waiting(), 5);

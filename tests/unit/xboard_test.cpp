@@ -10,7 +10,15 @@
 
 #include "board/board.h"
 #include "frontend/console.h"
+#include "frontend/console.h"
+#include "frontend/consolesearch.h"
+#include "frontend/inifile.h"
+#include "frontend/linereader.h"
 #include "frontend/settings.h"
+#include "frontend/xboard.h"
+#include "frontend/xboardclock.h"
+#include "search/searchhooks.h"
+#include "search/searchparams.h"
 #include "frontend/xboard.h"
 #include "search/search.h"
 #include "testsupport.h"
@@ -24,7 +32,7 @@ protected:
     void SetUp() override {
         initEngineOnce();
         newGame();
-        xboardMode = 1;
+        setXboardMode(1);
         postThinking = 0;
         engineSide = ENGINE_NONE;
         engineTimeMs = opponentTimeMs = incrementMs = 0;
@@ -34,7 +42,7 @@ protected:
     }
     void TearDown() override {
         newGame();
-        xboardMode = 0;
+        setXboardMode(0);
         postThinking = 1;
         engineSide = 0;
         engineTimeMs = opponentTimeMs = incrementMs = 0;
@@ -315,8 +323,13 @@ protected:
 // the search and is handed over whole; the lines behind it stay for the line reader.
 TEST_F(Polling, SeveralWaitingLinesAreTakenOneByOne) {
     send("otim 1000\n.\n\ntime 2000\nusermove e2e4\nping 1\n");
-    checkTimeAndInput();
+    checkTimeAndInput();   // "otim" and the "." after it
     EXPECT_EQ(opponentTimeMs, 10000);
+    EXPECT_EQ(board.stopSearch, 0);
+    checkTimeAndInput();   // the empty line
+    EXPECT_EQ(board.stopSearch, 0);
+    EXPECT_EQ(engineTimeMs, 0);
+    checkTimeAndInput();   // "time" and the "usermove" after it
     EXPECT_EQ(engineTimeMs, 20000);
     EXPECT_EQ(board.stopSearch, 1);
     EXPECT_EQ(commandPending, 1);
@@ -333,7 +346,10 @@ TEST_F(Polling, AbsorbedLinesLeaveTheSearchRunning) {
     send("post\n?\nbk\nhint\neasy\n");
     ponderEnabled = 1;
     postThinking = 0;
-    checkTimeAndInput();
+    checkTimeAndInput();   // one line per check
+    EXPECT_EQ(postThinking, 1);
+    EXPECT_EQ(ponderEnabled, 1);
+    for (int i = 0; i < 4; i++) checkTimeAndInput();
     EXPECT_EQ(board.stopSearch, 0);
     EXPECT_EQ(commandPending, 0);
     EXPECT_EQ(postThinking, 1);

@@ -1,0 +1,19 @@
+#pragma once
+// The clock figures the interface sends, and the time budget of the engine's move.
+#include <cstdint>
+
+extern int32_t engineTimeMs, opponentTimeMs, incrementMs;
+extern int32_t levelMoves, levelMinutes, levelSeconds;
+
+// Start-up values of the figures above.
+void initXboardClock();
+
+// A figure in milliseconds from a count of units of unitMs milliseconds (centiseconds
+// of "time"/"otim", seconds of "level" and "st"), at least lowMs and at most a billion
+// milliseconds (eleven days), so that no sum or product of figures in the time
+// allotment can leave a 32-bit int.
+int32_t clockFigure(long long count, long long unitMs, long long lowMs);
+
+// Sets maxSearchTime for the engine's move from the clock figures, at the start of
+// every search in xboard mode.
+void allotMoveTime();

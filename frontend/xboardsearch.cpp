@@ -1,0 +1,93 @@
+// The search under the xboard protocol: the budget from the clock figures, the thinking
+// output, and the protocol lines read while it runs.
+#include <cinttypes>
+#include <cstdio>
+#include "board/board.h"
+#include "board/notation.h"
+#include "frontend/gameend.h"
+#include "frontend/linereader.h"
+#include "frontend/xboard.h"
+#include "frontend/xboardclock.h"
+#include "search/search.h"
+#include "util/platform.h"
+
+namespace {
+
+void endLine() {
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+void forcedMove(Move move) {
+    std::printf("forced move: ");
+    printShortMove(move);
+    endLine();
+    if (postThinking) {
+        // A thinking line of depth 0, score 0, no time and no nodes.
+        std::printf("0 0 0 0 ");
+        printShortMove(move);
+        endLine();
+    }
+}
+
+void thinkingLine(int depth, int score) {
+    if (!postThinking) return;
+    std::printf("%5d %6d %8" PRIu64 " %9" PRIu64 " ", depth, score, searchElapsedMs() / 10, board.nodeCount);
+    printVariation();
+    endLine();
+}
+
+void nothing() {}
+void noRootMove(int) {}
+
+enum class LineState { COMPLETE, PARTIAL, ENDED };
+
+// Reads at most `waiting` characters of the line being collected in commandBuffer,
+// stopping after its newline. Characters beyond LINE_LIMIT are dropped.
+LineState collectLine(long waiting) {
+    for (long i = 0; i < waiting; i++) {
+        const int c = std::getc(stdin);
+        if (c == EOF) return LineState::ENDED;
+        if (c == '\n') return LineState::COMPLETE;
+        if (commandLength < LINE_LIMIT) commandBuffer[commandLength++] = static_cast<char>(c);
+    }
+    return LineState::PARTIAL;
+}
+
+}  // namespace
+
+// Waiting protocol lines, read without blocking. A line is acted on only once its newline
+// has arrived; until then its start stays in commandBuffer with commandPartial set, to be
+// completed by a later poll or, when the search ends first, by the line reader. After a
+// clock figure the next waiting line is read at once; after any other absorbed line the
+// search goes on.
+bool pollXboardInput() {
+    for (;;) {
+        const long waiting = platformBytesWaiting();
+        if (waiting < 0) return false;   // cannot tell: treated as no input
+        if (!commandPartial) commandLength = 0;
+        if (waiting == 0) return false;
+
+        const LineState state = collectLine(waiting);
+        if (state == LineState::PARTIAL) {
+            commandPartial = 1;
+            commandBuffer[commandLength] = '\0';   // commandLength <= LINE_LIMIT
+            return false;
+        }
+        commandPartial = 0;
+        terminateCommandLine();
+        // A last line without its newline still counts as a line, as the line reader has it.
+        if (state == LineState::ENDED) inputEnded = 1;
+        const LineDuringSearch effect = xboardLineDuringSearch();
+        if (effect == LineDuringSearch::STOPS) {
+            commandPending = 1;
+            return true;
+        }
+        commandLength = 0;
+        if (inputEnded) return true;
+        if (effect == LineDuringSearch::ABSORBED) return false;
+    }
+}
+
+const SearchHooks XBOARD_SEARCH_HOOKS = {pollXboardInput, printResult, forcedMove, allotMoveTime,
+                                         thinkingLine, noRootMove, endLine, nothing};

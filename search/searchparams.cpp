@@ -1,0 +1,28 @@
+#include "search/searchparams.h"
+
+int infiniteSearch = 0;
+uint64_t maxSearchNodes = 0;
+double STOP_FRAC = 0.6;
+int NULLMOVE_REDUCTION = 4;
+int NULLMOVE_LIMIT = 269;
+
+// The products are stored in a double before they are truncated or narrowed: the x87
+// arithmetic of the 32-bit builds would otherwise keep them at extended precision, and
+// 0.6 x 100 would truncate to 59 there but to 60 in the 64-bit builds.
+double stopFracFromPercent(int percent) {
+    volatile double fraction = percent * 0.01;
+    return static_cast<double>(static_cast<float>(fraction));
+}
+
+int stopFracPercent() {
+    volatile double scaled = STOP_FRAC * 100;
+    return static_cast<int>(scaled);
+}
+
+void initSearchParams() {
+    infiniteSearch = 0;
+    maxSearchNodes = 0;
+    STOP_FRAC = 0.6;
+    NULLMOVE_REDUCTION = 4;
+    NULLMOVE_LIMIT = 269;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The search's limits beyond the board's depth and time fields, and its tunable
+// parameters. The front ends and the ini file set them; the search only reads them.
+#include <cstdint>
+
+// Depths a search may be limited to ("sd", the ini file, a protocol's depth limit).
+constexpr int MIN_SEARCH_DEPTH = 1;
+constexpr int MAX_SEARCH_DEPTH = 64;
+
+// No time limit: analysis and pondering run until the input stops them.
+extern int infiniteSearch;
+// Nodes after which the search stops (0: no limit). Looked at where the clock is.
+extern uint64_t maxSearchNodes;
+
+// No new iteration starts once this fraction of the time budget is used.
+extern double STOP_FRAC;
+// Null moves: the depth reduction, and the piece material the mover needs for one.
+extern int NULLMOVE_REDUCTION;
+extern int NULLMOVE_LIMIT;
+
+// STOP_FRAC from a percentage, kept at single precision: 60 gives 0.60000002384...
+double stopFracFromPercent(int percent);
+// STOP_FRAC as a whole percentage (60 for 0.6).
+int stopFracPercent();
+
+// Start-up values of everything above.
+void initSearchParams();
