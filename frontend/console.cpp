@@ -18,6 +18,7 @@
 #include "frontend/linereader.h"
 #include "frontend/setupmode.h"
 #include "frontend/testsuite.h"
+#include "frontend/uci.h"
 #include "frontend/xboard.h"
 #include "movegen/attacks.h"
 #include "movegen/movegen.h"
@@ -337,6 +338,12 @@ bool commandUndo(const char*) {
     return true;
 }
 
+// UCI for the rest of the run: its loop ends the program.
+bool commandUci(const char*) {
+    runUci();
+    return false;
+}
+
 bool commandXboard(const char*) {
     std::printf("\n");
     setXboardMode(1);
@@ -378,6 +385,7 @@ const ConsoleCommand CONSOLE_COMMANDS[] = {
     {"stopfrac", commandStopFraction},
     {"test", commandTest},
     {"time", commandTime},
+    {"uci", commandUci},
     {"undo", commandUndo},
     {"xboard", commandXboard},
 };

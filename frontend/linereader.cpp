@@ -74,6 +74,16 @@ bool readCommandLine() {
     }
 }
 
+LineState collectLine(long waiting, char* text, int* length, int limit) {
+    for (long i = 0; i < waiting; i++) {
+        const int c = std::getc(stdin);
+        if (c == EOF) return LineState::ENDED;
+        if (c == '\n') return LineState::COMPLETE;
+        if (*length < limit) text[(*length)++] = static_cast<char>(c);
+    }
+    return LineState::PARTIAL;
+}
+
 const char* nextWord(const char* text, char* word, int size) {
     while (*text && isBlank(*text)) ++text;
     if (!*text) {

@@ -31,6 +31,14 @@ bool readCommandLine();
 // is room for it, then the terminator.
 void terminateCommandLine();
 
+// How far collecting a line from standard input got.
+enum class LineState { COMPLETE, PARTIAL, ENDED };
+// Reads at most `waiting` characters of the line being collected in text[0, *length),
+// stopping after its newline (which is not stored). Characters beyond limit are read
+// and dropped. PARTIAL: `waiting` characters came and no newline among them; ENDED:
+// the input ended first. With waiting = LONG_MAX it is a blocking read of the line.
+LineState collectLine(long waiting, char* text, int* length, int limit);
+
 // The blank-delimited word that starts text (leading blanks skipped) into word, cut to
 // size - 1 characters; returns the text after the whole word, or nullptr when there is
 // no word.

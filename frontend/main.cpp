@@ -5,10 +5,12 @@
 #include "board/board.h"
 #include "board/tables.h"
 #include "eval/pstables.h"
+#include "frontend/bench.h"
 #include "frontend/console.h"
 #include "frontend/inifile.h"
 #include "frontend/linereader.h"
 #include "frontend/settings.h"
+#include "frontend/version.h"
 #include "util/platform.h"
 
 namespace {
@@ -38,6 +40,13 @@ void takeIniFileName(int argc, char* argv[]) {
     }
 }
 
+// The argument "bench" runs the benchmark instead of the interpreter.
+bool benchAsked(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "bench") == 0) return true;
+    return false;
+}
+
 const char* architecturePrefix(unsigned architecture) {
     switch (architecture) {
         case 0: return "Version: X86, ";
@@ -59,7 +68,16 @@ int main(int argc, char* argv[]) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     std::setvbuf(stdin, nullptr, _IONBF, 0);
 
-    std::printf("Drask v0.1.1\n");
+    if (benchAsked(argc, argv)) {
+        // Nothing but the benchmark's own lines: frameworks read the last one.
+        buildTables();
+        initPieceSquareTables();
+        initSettings();
+        newGame();
+        return runBench();
+    }
+
+    std::printf("%s v%s\n", PROGRAM_NAME, PROGRAM_VERSION);
     std::printf("DRASK_CUSTOM_VALUES defined\n");
 
     buildTables();

@@ -3,6 +3,7 @@
 #include "frontend/console.h"
 #include "frontend/consolesearch.h"
 #include "frontend/linereader.h"
+#include "frontend/uciinput.h"
 #include "frontend/xboard.h"
 #include "search/searchparams.h"
 
@@ -11,5 +12,6 @@ void initSettings() {
     showProgress = 1;
     initXboard();
     initLineReader();
+    initUciInput();
     initSearchParams();
 }

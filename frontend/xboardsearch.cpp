@@ -40,20 +40,6 @@ void thinkingLine(int depth, int score) {
 void nothing() {}
 void noRootMove(int) {}
 
-enum class LineState { COMPLETE, PARTIAL, ENDED };
-
-// Reads at most `waiting` characters of the line being collected in commandBuffer,
-// stopping after its newline. Characters beyond LINE_LIMIT are dropped.
-LineState collectLine(long waiting) {
-    for (long i = 0; i < waiting; i++) {
-        const int c = std::getc(stdin);
-        if (c == EOF) return LineState::ENDED;
-        if (c == '\n') return LineState::COMPLETE;
-        if (commandLength < LINE_LIMIT) commandBuffer[commandLength++] = static_cast<char>(c);
-    }
-    return LineState::PARTIAL;
-}
-
 }  // namespace
 
 // Waiting protocol lines, read without blocking. A line is acted on only once its newline
@@ -68,7 +54,7 @@ bool pollXboardInput() {
         if (!commandPartial) commandLength = 0;
         if (waiting == 0) return false;
 
-        const LineState state = collectLine(waiting);
+        const LineState state = collectLine(waiting, commandBuffer, &commandLength, LINE_LIMIT);
         if (state == LineState::PARTIAL) {
             commandPartial = 1;
             commandBuffer[commandLength] = '\0';   // commandLength <= LINE_LIMIT

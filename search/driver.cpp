@@ -50,7 +50,8 @@ Move findBestMove() {
     int legalCount = 0;
     Move lastLegal;
     const GameEnd end = findGameEnd(&legalCount, &lastLegal);
-    if (end != GameEnd::NONE) {
+    const bool drawnByRule = end == GameEnd::MATERIAL || end == GameEnd::REPETITION || end == GameEnd::FIFTY_MOVES;
+    if (end != GameEnd::NONE && !(searchDrawnPositions && drawnByRule && legalCount > 0)) {
         searchHooks->gameOver(end);
         return Move{};
     }

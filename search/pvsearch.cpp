@@ -99,8 +99,9 @@ int pvSearch(int ply, int depth, int alpha, int beta) {
         return quiescenceSearch(ply, alpha, beta);
     }
 
-    // 3. Third occurrence of the position on the line.
-    if (countRepetitions() > 2) return DRAW_SCORE;
+    // 3. Third occurrence of the position on the line. A root that stands there already
+    // is searched only when drawn positions are (searchDrawnPositions), and then wants moves.
+    if (ply > 0 && countRepetitions() > 2) return DRAW_SCORE;
 
     // The per-ply arrays and the move stack end here: the position is taken as it stands.
     if (!searchRoomAt(ply)) return searchEvaluate();

@@ -16,9 +16,9 @@ void pickNextMove(int ply, int index, int depth);
 int countRepetitions();
 int quiescenceSearch(int ply, int alpha, int beta);
 
-// Every POLL_INTERVAL nodes: the clock, the node limit and the front end's input hook.
+// Every pollInterval nodes: the clock, the node limit and the front end's input hook.
 void checkTimeAndInput();
-// Sets pollCountdown to the nodes before the next check: POLL_INTERVAL, or fewer when
+// Sets pollCountdown to the nodes before the next check: pollInterval, or fewer when
 // the node limit comes first.
 void armPollCountdown();
 

@@ -6,7 +6,7 @@
 #include "search/gameend.h"
 
 struct SearchHooks {
-    // Every POLL_INTERVAL nodes, after the clock test: true stops the search.
+    // Every pollInterval nodes, after the clock test: true stops the search.
     bool (*pollInput)();
     // The game is over before the search: findBestMove returns the empty move.
     void (*gameOver)(GameEnd end);

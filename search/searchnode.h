@@ -16,7 +16,7 @@ inline int searchEvaluate() {
 }
 
 // Every move made by the search, null moves included, counts as a node; the clock and
-// the input are looked at once every POLL_INTERVAL nodes.
+// the input are looked at once every pollInterval nodes.
 inline void countNode() {
     board.nodeCount++;
     if (--board.pollCountdown <= 0) checkTimeAndInput();

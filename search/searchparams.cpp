@@ -1,7 +1,11 @@
 #include "search/searchparams.h"
 
+#include "search/search.h"
+
 int infiniteSearch = 0;
 uint64_t maxSearchNodes = 0;
+int64_t pollInterval = POLL_INTERVAL;
+int searchDrawnPositions = 0;
 double STOP_FRAC = 0.6;
 int NULLMOVE_REDUCTION = 4;
 int NULLMOVE_LIMIT = 269;
@@ -22,6 +26,8 @@ int stopFracPercent() {
 void initSearchParams() {
     infiniteSearch = 0;
     maxSearchNodes = 0;
+    pollInterval = POLL_INTERVAL;
+    searchDrawnPositions = 0;
     STOP_FRAC = 0.6;
     NULLMOVE_REDUCTION = 4;
     NULLMOVE_LIMIT = 269;

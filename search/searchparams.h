@@ -11,6 +11,13 @@ constexpr int MAX_SEARCH_DEPTH = 64;
 extern int infiniteSearch;
 // Nodes after which the search stops (0: no limit). Looked at where the clock is.
 extern uint64_t maxSearchNodes;
+// Nodes between two looks at the clock, the node limit and the input (POLL_INTERVAL
+// unless a front end needs its clock kept closer).
+extern int64_t pollInterval;
+// A position drawn by rule (repetition, fifty moves, material) that still has legal
+// moves is searched like any other instead of ending the game: for an interface that
+// judges draws itself and always wants a move.
+extern int searchDrawnPositions;
 
 // No new iteration starts once this fraction of the time budget is used.
 extern double STOP_FRAC;
