@@ -202,8 +202,11 @@ bool commandSetOption(const char* args) {
             break;
         }
         // Words beyond the buffer are dropped; no option's name comes near it.
-        const size_t used = std::strlen(name);
-        std::snprintf(name + used, sizeof name - used, "%s%s", used ? " " : "", word);
+        size_t used = std::strlen(name);
+        const size_t length = std::strlen(word);
+        if (used + 1 + length >= sizeof name) continue;
+        if (used) name[used++] = ' ';
+        std::memcpy(name + used, word, length + 1);
     }
     if (equalsIgnoringCase(name, "Ponder")) {
         if (hasValue && (std::strcmp(value, "true") == 0 || std::strcmp(value, "false") == 0))

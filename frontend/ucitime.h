@@ -15,7 +15,7 @@ struct UciClock {
 // nodes, the last iteration ends, the move travels through the pipe and the interface.
 constexpr int64_t UCI_MOVE_OVERHEAD_MS = 10;
 // Moves the clock is spread over when the command gives no moves to go.
-constexpr int32_t UCI_SUDDEN_DEATH_MOVES = 30;
+constexpr int32_t UCI_SUDDEN_DEATH_MOVES = 40;
 // More moves to go than this are spread as this many: the control is far off.
 constexpr int32_t UCI_MAX_MOVES_TO_GO = 50;
 
