@@ -16,7 +16,7 @@ step() { printf '\n=== %s (%ds)\n' "$*" $((SECONDS - started)); }
 
 step "packages"
 bash tests/ensure_packages.sh cmake g++ g++-multilib mingw-w64 wine wine64 wine32:i386 \
-  googletest libgtest-dev python3 xvfb xboard fairymax phalanx stockfish \
+  googletest libgtest-dev python3 xvfb xboard polyglot fairymax phalanx stockfish \
   clang libclang-rt-14-dev llvm
 
 build() {

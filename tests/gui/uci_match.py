@@ -1,0 +1,391 @@
+#!/usr/bin/env python3
+"""Plays the engine in UCI mode against Fairy-Max under the real xboard GUI, with Debian's
+polyglot as the UCI client between them, headless on an Xvfb display of its own, and fails
+on anything a user of the GUI would see go wrong.
+
+    python3 tests/gui/uci_match.py PROGRAM [WORKDIR]
+
+Polyglot starts the program, sends "uci" first and reads it up to "uciok" (the start-up
+lines before it included), then drives each game with "position startpos moves ..." and
+"go" on the clock. Two short matches run one after the other:
+  increment  two games at 15 seconds plus 0.1 second a move, one opening with both
+             colours, the engine's flag called by xboard (-autoCallFlag): "go wtime btime
+             winc binc";
+  fixed      one game at 1 second a move (-searchTime), pondering on, the engine playing
+             Black: "go movetime", "go ponder", "ponderhit" and "stop".
+Games are adjudicated drawn after a number of moves to keep the run to a few minutes.
+
+WORKDIR (default: a new temporary directory) keeps, per match, the PGN (NAME.pgn), xboard's
+debug log (NAME.debug.log), polyglot's log with every UCI line to and from the engine
+(NAME.polyglot.log) and xboard's own output (NAME.xboard.log). The test fails on an illegal
+move or a false claim by either side, a time forfeit by the engine, an engine that dies or
+leaves the match, an "info string" from the engine (it writes one only for input it
+refuses), a "bestmove 0000" or a "bestmove" polyglot does not take, a game without a
+result, a missing game, or a match that outlives its wall-clock bound.
+Exit status: 0 passed, 1 failed, 77 skipped (no xboard, polyglot, Fairy-Max or Xvfb).
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+XBOARD = "/usr/games/xboard"
+POLYGLOT = "/usr/games/polyglot"
+FAIRYMAX = "/usr/games/fairymax"
+
+OPENINGS = [
+    "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2",
+    "rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq d3 0 1",
+]
+
+MATCHES = [
+    {
+        "name": "increment",
+        "engine": "first",  # White in the first game, then colours alternate
+        "games": 2,
+        "bound": 300,
+        "options": ["-tc", "0:15", "-inc", "0.1", "-lpi", "-1", "-xponder",
+                    "-adjudicateDrawMoves", "40"],
+    },
+    {
+        "name": "fixed",
+        "engine": "second",
+        "games": 1,
+        "bound": 240,
+        "options": ["-searchTime", "0:01", "-lpi", "2", "-ponder",
+                    "-adjudicateDrawMoves", "30"],
+    },
+]
+
+# Settings that change how a game is played or judged, given so that none comes from a
+# settings file; HOME is the work directory, so that no user's file is read or written.
+NEUTRAL = [
+    "-timeIncrement", "-1", "-firstNPS", "-1", "-secondNPS", "-1",
+    "-firstTimeOdds", "1", "-secondTimeOdds", "1", "-usePolyglotBook", "false",
+    "-checkMates", "true", "-materialDraws", "true", "-trivialDraws", "false",
+    "-ruleMoves", "51", "-repeatsToDraw", "6", "-adjudicateLossThreshold", "0",
+]
+
+ENGINE_NAME = "drask64"
+GRACE = 10
+
+
+def log(text):
+    print(text, flush=True)
+
+
+def processAlive(pid):
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            state = f.read().rsplit(")", 1)[1].split()[0]
+    except (OSError, IndexError):
+        return False
+    return state != "Z"
+
+
+def stop(process):
+    """Ends a process this script started, by its id, and reaps it."""
+    if process is None or process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def stopPid(pid):
+    if processAlive(pid):
+        try:
+            os.kill(pid, signal.SIGKILL)
+        except OSError:
+            pass
+
+
+def startDisplay(workdir):
+    """Xvfb on a display number it picks itself (-displayfd)."""
+    read, write = os.pipe()
+    out = open(os.path.join(workdir, "xvfb.log"), "w")
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp",
+                             "-screen", "0", "1280x1024x24"],
+                            stdin=subprocess.DEVNULL, stdout=out, stderr=out, pass_fds=(write,))
+    os.close(write)
+    os.set_blocking(read, False)
+    number = b""
+    deadline = time.time() + 20
+    while time.time() < deadline and not number.endswith(b"\n"):
+        try:
+            chunk = os.read(read, 16)
+        except BlockingIOError:
+            chunk = None
+        if chunk == b"":
+            break
+        if chunk:
+            number += chunk
+        else:
+            time.sleep(0.05)
+    os.close(read)
+    if not number.strip().isdigit():
+        stop(xvfb)
+        return None, None
+    return xvfb, ":" + number.strip().decode()
+
+
+def writeWrapper(directory, program):
+    """The engine command polyglot runs: records the engine's process id, then becomes the
+    program. xboard splits commands at blanks, so the path has none."""
+    path = os.path.join(directory, ENGINE_NAME)
+    with open(path, "w") as f:
+        f.write("#!/bin/sh\n")
+        f.write('echo $$ >> "%s"\n' % os.path.join(directory, "engine.pids"))
+        f.write("exec '%s'\n" % program.replace("'", "'\\''"))
+    os.chmod(path, 0o755)
+    return path
+
+
+def readPids(directory):
+    try:
+        with open(os.path.join(directory, "engine.pids")) as f:
+            return [int(line) for line in f if line.strip().isdigit()]
+    except OSError:
+        return []
+
+
+def readLines(path):
+    try:
+        with open(path, errors="replace") as f:
+            return f.readlines()
+    except OSError:
+        return None
+
+
+def runMatch(match, program, workdir, display):
+    name = match["name"]
+    role = match["engine"]
+    enginedir = os.path.join(workdir, name)
+    os.makedirs(enginedir, exist_ok=True)
+    wrapper = writeWrapper(enginedir, program)
+    pgn = os.path.join(workdir, name + ".pgn")
+    debugLog = os.path.join(workdir, name + ".debug.log")
+    polyglotLog = os.path.join(workdir, name + ".polyglot.log")
+    for path in (pgn, debugLog, polyglotLog, os.path.join(enginedir, "engine.pids")):
+        if os.path.exists(path):
+            os.remove(path)
+    client = "%s -noini -ec %s -ed %s -log true -lf %s" % (POLYGLOT, wrapper, enginedir, polyglotLog)
+    engines = {"first": client, "second": FAIRYMAX}
+    opponent = "second"
+    if role == "second":
+        engines = {"first": FAIRYMAX, "second": client}
+        opponent = "first"
+    command = [
+        XBOARD,
+        "-fcp", engines["first"], "-fd", enginedir,
+        "-scp", engines["second"], "-sd", enginedir,
+        "-matchGames", str(match["games"]), "-matchPause", "1000",
+        "-lpf", os.path.join(workdir, "openings.fen"),
+        "-autoCallFlag", "true", "-testClaims", "true",
+        "-saveGameFile", pgn, "-debugMode", "true", "-nameOfDebugFile", debugLog,
+        "-popupExitMessage", "false", "-popupMoveErrors", "false",
+        "-soundProgram", "true", "-saveSettingsOnExit", "false",
+        "-%sComputerString" % opponent, "",
+    ] + NEUTRAL + match["options"]
+    env = dict(os.environ, DISPLAY=display, HOME=workdir)
+
+    log("--- match %s: %d game(s), %s in UCI mode through polyglot as %s engine"
+        % (name, match["games"], ENGINE_NAME, role))
+    log("    " + " ".join(command))
+    faults = []
+    started = time.time()
+    with open(os.path.join(workdir, name + ".xboard.log"), "w") as out:
+        xboard = subprocess.Popen(command, cwd=enginedir, env=env, stdin=subprocess.DEVNULL,
+                                  stdout=out, stderr=subprocess.STDOUT)
+        quitSeen = None
+        try:
+            while xboard.poll() is None:
+                time.sleep(0.5)
+                if time.time() - started > match["bound"]:
+                    faults.append("match %s still running after %d s" % (name, match["bound"]))
+                    break
+                dead = [pid for pid in readPids(enginedir) if not processAlive(pid)]
+                if dead:
+                    if not sentQuit(polyglotLog):
+                        faults.append("match %s: the engine (process %s) ended before polyglot "
+                                      "sent it quit" % (name, ", ".join(map(str, dead))))
+                        break
+                    quitSeen = quitSeen or time.time()
+                    if time.time() - quitSeen > GRACE:
+                        faults.append("match %s: xboard did not finish after the engine quit" % name)
+                        break
+        finally:
+            stop(xboard)
+            for pid in readPids(enginedir):
+                stopPid(pid)
+    log("    %.0f s, xboard exit status %s" % (time.time() - started, xboard.returncode))
+    if not faults and xboard.returncode != 0:
+        faults.append("match %s: xboard exited with status %s" % (name, xboard.returncode))
+    faults += checkPolyglotLog(name, polyglotLog)
+    faults += checkDebugLog(name, debugLog, role)
+    faults += checkGames(name, pgn, match["games"])
+    return faults
+
+
+def sentQuit(polyglotLog):
+    lines = readLines(polyglotLog) or []
+    return any("Adapter->Engine: quit" in line for line in lines)
+
+
+def checkPolyglotLog(name, path):
+    """The UCI side: what polyglot sent, and any answer of the engine that tells of a fault."""
+    lines = readLines(path)
+    if lines is None:
+        return ["match %s: no polyglot log %s" % (name, path)]
+    faults = []
+    sent = set()
+    bestmoves = 0
+    uciok = False
+    for line in lines:
+        m = re.search(r"Adapter->Engine: (\S+)", line)
+        if m:
+            sent.add(m.group(1))
+        m = re.search(r"Engine->Adapter: (.*)$", line)
+        if not m:
+            continue
+        text = m.group(1).rstrip()
+        uciok = uciok or text == "uciok"
+        if text.startswith("info string"):
+            faults.append("match %s: the engine wrote %r" % (name, text))
+        if text.startswith("bestmove"):
+            bestmoves += 1
+            if text.split()[1:2] == ["0000"]:
+                faults.append("match %s: the engine wrote %r" % (name, text))
+    for line in lines:
+        if re.search(r"illegal|unknown|error", line, re.I) and "Engine->Adapter: info" not in line:
+            faults.append("match %s: polyglot logged %r" % (name, line.strip()))
+    if not uciok:
+        faults.append("match %s: polyglot never saw uciok" % name)
+    log("    UCI commands polyglot sent: %s; %d best moves" % (" ".join(sorted(sent)), bestmoves))
+    return faults
+
+
+def checkDebugLog(name, path, role):
+    """The xboard side of polyglot: a command it refused, a move it did not take."""
+    lines = readLines(path)
+    if lines is None:
+        return ["match %s: no debug log %s" % (name, path)]
+    faults = []
+    received = "<%s: " % role.ljust(6)
+    for line in lines:
+        if received not in line:
+            continue
+        text = line.split(received, 1)[1].rstrip("\n")
+        if text.startswith("Error") or text.startswith("Illegal move"):
+            faults.append("match %s: the engine side wrote %r" % (name, text))
+    return faults
+
+
+GAME_HEADER = re.compile(r'^\[(\w+) "(.*)"\]\s*$')
+
+
+def readGames(path):
+    games = []
+    current = None
+    with open(path, errors="replace") as f:
+        for line in f:
+            header = GAME_HEADER.match(line)
+            if header:
+                if current is None or current["moves"]:
+                    current = {"tags": {}, "moves": ""}
+                    games.append(current)
+                current["tags"][header.group(1)] = header.group(2)
+            elif current is not None:
+                current["moves"] += line
+    return games
+
+
+def checkGames(name, path, expected):
+    if not os.path.exists(path):
+        return ["match %s: no PGN was saved" % name]
+    faults = []
+    games = readGames(path)
+    if len(games) != expected:
+        faults.append("match %s: %d game(s) saved, %d expected" % (name, len(games), expected))
+    for number, game in enumerate(games, 1):
+        tags = game["tags"]
+        white, black, result = tags.get("White", "?"), tags.get("Black", "?"), tags.get("Result", "*")
+        # Polyglot names the engine by its "id name".
+        ours = "White" if white.startswith("Drask") else "Black" if black.startswith("Drask") else None
+        comments = re.findall(r"\{([^{}]*)\}", game["moves"])
+        reason = comments[-1].strip() if comments else ""
+        numbers = re.findall(r"(\d+)\.", re.sub(r"\{[^{}]*\}", " ", game["moves"]))
+        moves = max(map(int, numbers)) if numbers else 0
+        log("    game %d: %s - %s  %s  {%s}  to move %d" % (number, white, black, result, reason, moves))
+        where = "match %s game %d" % (name, number)
+        if ours is None:
+            faults.append("%s: Drask plays neither side" % where)
+        if result not in ("1-0", "0-1", "1/2-1/2"):
+            faults.append("%s: unfinished (result %s)" % (where, result))
+        for comment in comments:
+            text = comment.strip()
+            if re.search(r"forfeit|illegal|false .*claim|disconnect|exit|crash|abort", text, re.I):
+                faults.append("%s: %s" % (where, text))
+        if ours and re.search(r"\b(White|Black) wins on time", reason):
+            loser = "Black" if reason.startswith("White") else "White"
+            if loser == ours:
+                faults.append("%s: Drask lost on time: %s" % (where, reason))
+    return faults
+
+
+def main():
+    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(1))
+    if len(sys.argv) < 2:
+        print(__doc__)
+        return 2
+    program = os.path.abspath(sys.argv[1])
+    if not os.access(program, os.X_OK):
+        log("FAIL: no program %s" % program)
+        return 1
+    missing = [tool for tool in (XBOARD, POLYGLOT, FAIRYMAX) if not os.access(tool, os.X_OK)]
+    if not shutil.which("Xvfb"):
+        missing.append("Xvfb")
+    if missing:
+        log("skipped: not installed: " + " ".join(missing))
+        return 77
+
+    workdir = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else None
+    if workdir is None or " " in workdir:
+        workdir = tempfile.mkdtemp(prefix="drask-uci-")
+    else:
+        shutil.rmtree(workdir, ignore_errors=True)
+        os.makedirs(workdir)
+    with open(os.path.join(workdir, "openings.fen"), "w") as f:
+        f.write("\n".join(OPENINGS) + "\n")
+    log("files in " + workdir)
+
+    xvfb, display = startDisplay(workdir)
+    if xvfb is None:
+        log("FAIL: Xvfb did not start (see %s/xvfb.log)" % workdir)
+        return 1
+    faults = []
+    try:
+        log("display " + display)
+        for match in MATCHES:
+            faults += runMatch(match, program, workdir, display)
+    finally:
+        stop(xvfb)
+    if faults:
+        for fault in faults:
+            log("FAIL: " + fault)
+        log("files in " + workdir)
+        return 1
+    log("all games passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
