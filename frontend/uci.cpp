@@ -123,12 +123,21 @@ bool commandGo(const char* args) {
             continue;
         }
         if (std::strcmp(word, "searchmoves") == 0) {
-            // The moves run to the next word of the command; all root moves are searched.
+            // The moves run up to the next word that has no move's shape (a keyword).
+            limits.restricted = true;
             const char* q;
             while ((q = nextWord(p, number, TOKEN_SIZE)) != nullptr && std::strlen(number) >= 4 &&
-                   number[0] >= 'a' && number[0] <= 'h' && number[1] >= '1' && number[1] <= '8')
+                   std::strlen(number) <= 5 && number[0] >= 'a' && number[0] <= 'h' && number[1] >= '1' &&
+                   number[1] <= '8') {
                 p = q;
-            infoString("go: searchmoves is not supported: every move is searched");
+                Move move;
+                if (const char* reason = parseUciMove(number, &move)) {
+                    std::snprintf(message, sizeof message, "go: searchmoves: '%s': %s; left out", number, reason);
+                    infoString(message);
+                } else if (limits.choiceCount < MAX_ROOT_CHOICES) {
+                    limits.choices[limits.choiceCount++] = move;
+                }
+            }
             continue;
         }
         bool numeric = false;

@@ -110,15 +110,8 @@ bool looksLikeUciMove(const char* word) {
 
 // Plays one move of the list; the reason when it cannot be played.
 const char* playListMove(const char* word) {
-    if (!looksLikeUciMove(word)) return "not a move in long algebraic notation";
-    generateRootMoves();
     Move move;
-    if (!parseMoveText(word, &move)) return "not a legal move here";
-    if ((std::strlen(word) == 5) != move.isPromotion()) return "not a legal move here";
-    makeMove(move);
-    const bool illegal = leftInCheck();
-    unmakeMove(move);
-    if (illegal) return "not a legal move here";
+    if (const char* reason = parseUciMove(word, &move)) return reason;
     if (!playGameMove(move)) return "the game record is full";
     return nullptr;
 }
@@ -166,6 +159,18 @@ const char* setFenFields(const char** rest) {
 }
 
 }  // namespace
+
+const char* parseUciMove(const char* word, Move* move) {
+    if (!looksLikeUciMove(word)) return "not a move in long algebraic notation";
+    generateRootMoves();
+    if (!parseMoveText(word, move)) return "not a legal move here";
+    if ((std::strlen(word) == 5) != move->isPromotion()) return "not a legal move here";
+    makeMove(*move);
+    const bool illegal = leftInCheck();
+    unmakeMove(*move);
+    if (illegal) return "not a legal move here";
+    return nullptr;
+}
 
 UciPositionResult setUciPosition(const char* text, char* message, int size) {
     message[0] = '\0';

@@ -9,6 +9,11 @@ enum class UciPositionResult {
     REFUSED,     // the start position is malformed: the board is as it was before
 };
 
+struct Move;
+// The legal move of the board's position that the long algebraic text names (e2e4,
+// e1g1, e7e8q); the reason when there is none.
+const char* parseUciMove(const char* word, Move* move);
+
 // Sets the board from the words after "position". message (size characters) says what
 // was wrong, and is empty when nothing was.
 UciPositionResult setUciPosition(const char* text, char* message, int size);

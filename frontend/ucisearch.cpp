@@ -163,8 +163,15 @@ bool runUciSearch(const UciLimits& limits) {
     infiniteSearch = limits.ponder || limits.infinite || budget == 0;
     board.maxSearchTime = budget;
 
+    rootChoiceCount = 0;
+    if (limits.restricted && limits.choiceCount == 0) {
+        std::printf("info string go: searchmoves names no legal move: every move is searched\n");
+        std::fflush(stdout);
+    }
+    for (int i = 0; i < limits.choiceCount && i < MAX_ROOT_CHOICES; ++i) rootChoices[rootChoiceCount++] = limits.choices[i];
+
     // A search stopped before its first root move is done has no line of its own.
-    const Move fallback = firstLegalMove();
+    const Move fallback = rootChoiceCount > 0 ? rootChoices[0] : firstLegalMove();
     uciSearch.running = true;
     Move best = findBestMove();
     uciSearch.running = false;
@@ -174,6 +181,7 @@ bool runUciSearch(const UciLimits& limits) {
 
     infiniteSearch = 0;
     maxSearchNodes = 0;
+    rootChoiceCount = 0;
     board.maxSearchDepth = MAX_SEARCH_DEPTH;
     const bool quit = uciSearch.quit;
     uciSearch = UciSearch{};

@@ -6,6 +6,7 @@
 #include "frontend/ucitime.h"
 #include "search/gameend.h"
 #include "search/searchhooks.h"
+#include "search/searchparams.h"
 
 // Nodes between two looks at the clock and the input: a few milliseconds, so that a
 // budget of tens of milliseconds is kept to the millisecond and "stop" is prompt.
@@ -34,6 +35,10 @@ struct UciLimits {
     bool ponder = false;
     bool infinite = false;
     UciClock clock;
+    // searchmoves: the root moves to choose among (legal ones only).
+    bool restricted = false;
+    int choiceCount = 0;
+    Move choices[MAX_ROOT_CHOICES];
 };
 
 // Runs the search of a "go" and writes "bestmove": searches, then waits for "stop" or

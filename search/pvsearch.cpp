@@ -135,7 +135,7 @@ int pvSearch(int ply, int depth, int alpha, int beta) {
         pickNextMove(ply, index, depth);
         const Move move = board.moveStack[index];
         makeMove(move);
-        if (leftInCheck()) {
+        if (leftInCheck() || (ply == 0 && rootChoiceCount > 0 && !rootChoiceAllowed(move))) {
             unmakeMove(move);
             continue;
         }
