@@ -318,6 +318,7 @@ void enterUciMode() {
     newGame();
     board.maxSearchDepth = MAX_SEARCH_DEPTH;
     positionGiven = false;
+    ponderOption = false;
 }
 
 }  // namespace

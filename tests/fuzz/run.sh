@@ -18,7 +18,7 @@ root=$PWD
 seconds=${DRASK_FUZZ_SECONDS:-20}
 jobs=${DRASK_JOBS:-2}
 targets=("$@")
-[ ${#targets[@]} -ne 0 ] || targets=(console fen posfile setup ini xboard)
+[ ${#targets[@]} -ne 0 ] || targets=(console fen posfile setup ini xboard uci)
 
 mkdir -p build
 cmake -S tests/fuzz -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ >build/fuzz.configure.log 2>&1 ||
