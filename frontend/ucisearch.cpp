@@ -49,6 +49,8 @@ void searchLine(int depth, int score) {
 
 void gameOver(GameEnd end) { uciSearch.end = end; }
 
+void searchStarts() { uciSearch.searched = true; }
+
 // Every waiting line is taken: "isready" is answered, "stop" and any command that must
 // run after the search end it.
 bool pollUciInput() {
@@ -116,7 +118,8 @@ void printBestMove(Move best) {
     }
     moveToUci(best, text);
     std::printf("bestmove %s", text);
-    if (board.bestLineLength >= 2 && board.bestLine[0] == best) {
+    // The expected reply is the best line's second move; a forced move has no line.
+    if (uciSearch.searched && board.bestLineLength >= 2 && board.bestLine[0] == best) {
         moveToUci(board.bestLine[1], text);
         std::printf(" ponder %s", text);
     }
@@ -126,8 +129,8 @@ void printBestMove(Move best) {
 
 }  // namespace
 
-const SearchHooks UCI_SEARCH_HOOKS = {pollUciInput, gameOver, ignoreMove, nothing,
-                                      searchLine,   noRootMove, nothing,  nothing};
+const SearchHooks UCI_SEARCH_HOOKS = {pollUciInput, gameOver,   ignoreMove, searchStarts,
+                                      searchLine,   noRootMove, nothing,    nothing};
 
 void moveToUci(Move move, char* out) {
     if (move.moveInt == 0) {

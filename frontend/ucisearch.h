@@ -18,6 +18,7 @@ struct UciSearch {
     bool pondering = false;       // "go ponder" until "ponderhit"
     bool infinite = false;        // "go infinite": the best move waits for "stop"
     uint64_t ponderBudget = 0;    // the budget "ponderhit" starts (0: no time limit)
+    bool searched = false;        // the search ran (not: a game end or a forced move)
     bool stopped = false;         // "stop", or a line that must run after the search
     bool quit = false;            // "quit" or the end of input
     GameEnd end = GameEnd::NONE;  // the game was over before the search
