@@ -19,6 +19,12 @@ bash tests/ensure_packages.sh cmake g++ g++-multilib mingw-w64 wine wine64 wine3
   googletest libgtest-dev python3 xvfb xboard polyglot fairymax phalanx stockfish \
   clang libclang-rt-14-dev llvm
 
+# The UCI client test's Node packages (node-uci, chess.js), at the versions of its lock file.
+command -v node >/dev/null && command -v npm >/dev/null || bash tests/ensure_packages.sh nodejs npm
+mkdir -p build/uciclient
+cp tests/uciclient/package.json tests/uciclient/package-lock.json build/uciclient/
+npm ci --prefix build/uciclient --no-audit --no-fund --ignore-scripts --loglevel=error
+
 build() {
   local dir=$1
   shift
