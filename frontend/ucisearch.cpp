@@ -20,6 +20,12 @@ namespace {
 // within MATE_SCORE - MAX_PLY - 1).
 constexpr int MATE_THRESHOLD = MATE_SCORE - MAX_PLY;
 
+// Searches that run this long show each root move as they begin it (shorter ones would
+// only flood the interface).
+constexpr uint64_t CURRMOVE_AFTER_MS = 3000;
+int rootMoveNumber = 0;
+int lastRootIndex = -1;
+
 void printScore(int score) {
     if (score > MATE_THRESHOLD) {
         // A mate found at ply p scores MATE_SCORE + 1 - p; the mating side makes (p + 1) / 2 moves.
@@ -49,7 +55,10 @@ void searchLine(int depth, int score) {
 
 void gameOver(GameEnd end) { uciSearch.end = end; }
 
-void searchStarts() { uciSearch.searched = true; }
+void searchStarts() {
+    uciSearch.searched = true;
+    lastRootIndex = -1;
+}
 
 // Every waiting line is taken: "isready" is answered, "stop" and any command that must
 // run after the search end it.
@@ -75,7 +84,19 @@ bool pollUciInput() {
 
 void ignoreMove(Move) {}
 void nothing() {}
-void noRootMove(int) {}
+
+
+void rootMove(int index) {
+    // Each iteration walks the root list from its start again.
+    if (index <= lastRootIndex) rootMoveNumber = 0;
+    lastRootIndex = index;
+    ++rootMoveNumber;
+    if (searchElapsedMs() < CURRMOVE_AFTER_MS) return;
+    char text[8];
+    moveToUci(board.moveStack[index], text);
+    std::printf("info currmove %s currmovenumber %d\n", text, rootMoveNumber);
+    std::fflush(stdout);
+}
 
 // A legal move of the position, or the empty move when there is none.
 Move firstLegalMove() {
@@ -129,8 +150,8 @@ void printBestMove(Move best) {
 
 }  // namespace
 
-const SearchHooks UCI_SEARCH_HOOKS = {pollUciInput, gameOver,   ignoreMove, searchStarts,
-                                      searchLine,   noRootMove, nothing,    nothing};
+const SearchHooks UCI_SEARCH_HOOKS = {pollUciInput, gameOver, ignoreMove, searchStarts,
+                                      searchLine,   rootMove, nothing,    nothing};
 
 void moveToUci(Move move, char* out) {
     if (move.moveInt == 0) {
