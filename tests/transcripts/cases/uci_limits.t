@@ -16,6 +16,11 @@
 ...~ info depth 1 score mate 1 .*
 ~ info depth 1 score mate 1 .*
 > bestmove a1a8
+< position fen 1r4k1/5ppp/8/8/8/8/4RPPP/4R1K1 w - - 0 1
+< go mate 2
+...~ info depth 2 score mate 2 nodes 82 nps \d+ time \d+ pv e2e8 b8e8 e1e8
+...~ info depth 3 score mate 2 nodes 229 nps \d+ time \d+ pv e2e8 b8e8 e1e8
+> bestmove e2e8 ponder b8e8
 < position startpos moves e2e4
 < go movetime 50
 ...~ bestmove [a-h][1-8][a-h][1-8].*
