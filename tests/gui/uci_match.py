@@ -8,9 +8,9 @@ on anything a user of the GUI would see go wrong.
 Polyglot starts the program, sends "uci" first and reads it up to "uciok" (the start-up
 lines before it included), then drives each game with "position startpos moves ..." and
 "go" on the clock. Two short matches run one after the other:
-  increment  two games at 15 seconds plus 0.1 second a move, one opening with both
-             colours, the engine's flag called by xboard (-autoCallFlag): "go wtime btime
-             winc binc";
+  increment  two games at 5 seconds plus 1 second a move (polyglot passes on whole
+             seconds of increment only), one opening with both colours, the engine's flag
+             called by xboard (-autoCallFlag): "go wtime btime winc binc";
   fixed      one game at 1 second a move (-searchTime), pondering on, the engine playing
              Black: "go movetime", "go ponder", "ponderhit" and "stop".
 Games are adjudicated drawn after a number of moves to keep the run to a few minutes.
@@ -49,14 +49,16 @@ MATCHES = [
         "engine": "first",  # White in the first game, then colours alternate
         "games": 2,
         "bound": 300,
-        "options": ["-tc", "0:15", "-inc", "0.1", "-lpi", "-1", "-xponder",
-                    "-adjudicateDrawMoves", "40"],
+        "go": ["wtime", "winc"],
+        "options": ["-tc", "0:05", "-inc", "1", "-lpi", "-1", "-xponder",
+                    "-adjudicateDrawMoves", "25"],
     },
     {
         "name": "fixed",
         "engine": "second",
         "games": 1,
         "bound": 240,
+        "go": ["movetime", "ponder"],
         "options": ["-searchTime", "0:01", "-lpi", "2", "-ponder",
                     "-adjudicateDrawMoves", "30"],
     },
@@ -229,7 +231,7 @@ def runMatch(match, program, workdir, display):
     log("    %.0f s, xboard exit status %s" % (time.time() - started, xboard.returncode))
     if not faults and xboard.returncode != 0:
         faults.append("match %s: xboard exited with status %s" % (name, xboard.returncode))
-    faults += checkPolyglotLog(name, polyglotLog)
+    faults += checkPolyglotLog(name, polyglotLog, match["go"])
     faults += checkDebugLog(name, debugLog, role)
     faults += checkGames(name, pgn, match["games"])
     return faults
@@ -240,7 +242,7 @@ def sentQuit(polyglotLog):
     return any("Adapter->Engine: quit" in line for line in lines)
 
 
-def checkPolyglotLog(name, path):
+def checkPolyglotLog(name, path, expectedGo):
     """The UCI side: what polyglot sent, and any answer of the engine that tells of a fault."""
     lines = readLines(path)
     if lines is None:
@@ -269,6 +271,9 @@ def checkPolyglotLog(name, path):
             faults.append("match %s: polyglot logged %r" % (name, line.strip()))
     if not uciok:
         faults.append("match %s: polyglot never saw uciok" % name)
+    for word in expectedGo:
+        if not any(re.search(r"Adapter->Engine: go .*\b%s\b" % word, line) for line in lines):
+            faults.append("match %s: polyglot never sent go with %s" % (name, word))
     log("    UCI commands polyglot sent: %s; %d best moves" % (" ".join(sorted(sent)), bestmoves))
     return faults
 
