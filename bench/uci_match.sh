@@ -9,7 +9,8 @@
 #
 #   -g  games per opponent (default 20); the openings are played in turn, each with both colours
 #   -t  time for 40 moves: minutes, or minutes:seconds (default 1) ("go ... movestogo")
-#   -i  an increment in seconds instead: -t is then the whole game's time ("go ... winc binc")
+#   -i  an increment in whole seconds instead (polyglot drops fractions): -t is then the
+#       whole game's time ("go ... winc binc")
 #   -o  opponents, comma-separated: fairymax, phalanx (default both)
 #   -d  directory for the PGN, the logs of xboard and polyglot (default build/uci-match); no blanks
 #   PROGRAM defaults to build/linux64/drask64, built when missing
@@ -32,7 +33,7 @@ while getopts "g:t:i:o:d:" option; do
     i) increment=$OPTARG ;;
     o) opponents=$OPTARG ;;
     d) dir=$OPTARG ;;
-    *) sed -n '2,20p' "$0"; exit 2 ;;
+    *) sed -n '2,21p' "$0"; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -193,12 +194,13 @@ for opponent in "${list[@]}"; do
     -fcp "/usr/games/polyglot -noini -ec $dir/drask64 -ed $dir -log true -lf $uciLog" -fd "$dir" \
     -scp "$command" -sd "$dir" \
     -matchGames "$games" -matchPause 1000 -lgf "$dir/openings.pgn" -lgi -2 -rewindIndex 10 \
-    "${clock[@]}" -xponder -autoCallFlag true -testClaims true \
+    -xponder -autoCallFlag true -testClaims true \
     -saveGameFile "$pgn" -debugMode true -nameOfDebugFile "$log" \
     -popupExitMessage false -popupMoveErrors false -soundProgram true -saveSettingsOnExit false \
     -timeIncrement -1 -firstNPS -1 -secondNPS -1 -firstTimeOdds 1 -secondTimeOdds 1 \
     -usePolyglotBook false -checkMates true -materialDraws true -trivialDraws false \
     -ruleMoves 51 -repeatsToDraw 6 -adjudicateLossThreshold 0 -adjudicateDrawMoves 0 "${computer[@]}" \
+    "${clock[@]}" \
     >"$dir/$opponent.xboard.log" 2>&1 </dev/null &
   xboard=$!
   while kill -0 "$xboard" 2>/dev/null; do
