@@ -290,8 +290,13 @@ def runMatch(match, program, workdir):
     say("    %s: %.0f s, xboard exit status %s" % (display, seconds, xboard.returncode))
     if not faults and xboard.returncode != 0:
         faults.append("match %s: xboard exited with status %s" % (name, xboard.returncode))
-    faults += checkDebugLog(name, debugLog, role, say, match.get("ponder", False))
+    logFaults, endings = checkDebugLog(name, debugLog, role, say, match.get("ponder", False))
+    faults += logFaults
     gameFaults, results = checkGames(name, pgn, games, say)
+    if not os.path.exists(pgn) and endings:
+        # A game that ends before its first move is not saved: xboard's reason is in its log.
+        gameFaults = ["match %s: no PGN was saved; xboard ended the game(s): %s"
+                      % (name, "; ".join(endings))]
     faults += gameFaults
     figures = {"name": name, "seconds": seconds, "results": results}
     if os.path.exists(debugLog):
@@ -324,10 +329,15 @@ def checkFixedTime(name, fixedMs, engine):
     return faults
 
 
+GAME_END = re.compile(r"^GameEnds\(\d+, (.*), \d+\)$")
+
+
 def checkDebugLog(name, path, role, say, ponder):
     """Lines from the engine that tell of a fault: a command it did not know, a move it
-    refused. Every other line is its own business (thinking output, notices)."""
+    refused. Every other line is its own business (thinking output, notices). Returns the
+    faults and xboard's reasons for ending games, as its log has them."""
     faults = []
+    endings = []
     received = "<%s: " % role.ljust(6)
     sent = ">%s: " % role.ljust(6)
     commands = set()
@@ -336,8 +346,11 @@ def checkDebugLog(name, path, role, say, ponder):
         with open(path, errors="replace") as f:
             lines = f.readlines()
     except OSError:
-        return ["match %s: no debug log %s" % (name, path)]
+        return ["match %s: no debug log %s" % (name, path)], endings
     for line in lines:
+        ending = GAME_END.match(line.rstrip("\n"))
+        if ending and ending.group(1) != "(null)" and ending.group(1) not in endings:
+            endings.append(ending.group(1))
         if sent in line:
             words = line.split(sent, 1)[1].split()
             if words:
@@ -353,7 +366,7 @@ def checkDebugLog(name, path, role, say, ponder):
     if ponder and lastPonder != "hard":
         faults.append("match %s: pondering was asked for, but the engine was last told %s"
                       % (name, lastPonder or "neither hard nor easy"))
-    return faults
+    return faults, endings
 
 
 GAME_HEADER = re.compile(r'^\[(\w+) "(.*)"\]\s*$')
