@@ -9,7 +9,8 @@ One short game in each of xboard's time modes:
   fixed      1 second a move (-searchTime); besides the checks below, the engine's median
              think time over its moves 6 to 40 must be at least half a second, and no move
              may take longer than the second;
-  increment  20 seconds and 1 second a move (-tc -inc), pondering on (the engine gets "hard");
+  increment  20 seconds and 1 second a move (-tc -inc), pondering on: the engine gets "hard"
+             and must think on the opponent's time (thinking lines after its move);
   fast       40 moves in 15 seconds, played past the 40th move.
 xboard calls the flag (-autoCallFlag). Games are adjudicated drawn after a number of moves
 to keep the whole run to a few minutes. The matches run side by side, as many at a time as
@@ -305,6 +306,12 @@ def runMatch(match, program, workdir):
         figures["opponent"] = xboardlog.summary(xboardlog.thinkTimes(lines, opponent), *MIDDLEGAME)
         if "fixedMs" in match:
             faults += checkFixedTime(name, match["fixedMs"], figures["engine"])
+        if match.get("ponder"):
+            pondered = xboardlog.ponderLines(lines, role)
+            say("    thinking lines on the opponent's time: %d" % pondered)
+            if pondered == 0:
+                faults.append("match %s: pondering was asked for, but the engine never thought "
+                              "on the opponent's time" % name)
     return faults, report, figures
 
 

@@ -71,6 +71,23 @@ def thinkTimes(lines, role):
     return moves
 
 
+def ponderLines(lines, role):
+    """The thinking lines the engine sent after its own move, before xboard sent it anything
+    more: its search on the opponent's time."""
+    count = 0
+    after = False
+    for _, direction, who, text in lines:
+        if who != role:
+            continue
+        if direction == ">":
+            after = False
+        elif text.startswith("move "):
+            after = True
+        elif after and text.split()[:1] and text.split()[0].isdigit():
+            count += 1
+    return count
+
+
 def summary(moves, first=6, last=40):
     """(moves, median, max, middlegame moves, middlegame median); None where there is none."""
     times = [ms for _, _, ms in moves]
