@@ -185,6 +185,7 @@ score() {  # pgn: one line per game, then "row" and the counts
 }
 
 seconds() { awk -v t="$1" 'BEGIN { split(t, p, ":"); printf "%d", p[1] * 60 + p[2] }'; }
+clockName() { case $1 in *:*) echo "$1" ;; *) echo "$1 min" ;; esac; }
 header=$(printf '%-9s %-9s %5s %5s %5s %5s %6s %6s %6s %6s | %6s %6s %6s | %6s' mode opponent games won drawn \
   lost score faults unfin errors median max middle opp)
 status=0
@@ -193,16 +194,16 @@ summary=$dir/summary.txt
 IFS=, read -ra list <<<"$opponents"
 for mode in "${modeList[@]}"; do
   # The clock of the mode, what it is called, and the longest a game of up to 150 moves a
-  # side may take, with a minute more.
+  # side (four periods of 40 moves) may take, with a minute more.
   case $mode in
     classical | ponder)
       clock=(-tc "$minutes" -mps 40)
-      label="40 moves in $minutes"
-      perGame=$((6 * $(seconds "$minutes") + 60)) ;;
+      label="40 moves in $(clockName "$minutes")"
+      perGame=$((8 * $(seconds "$minutes") + 60)) ;;
     fast)
       clock=(-tc "$fast" -mps 40)
-      label="40 moves in $fast"
-      perGame=$((6 * $(seconds "$fast") + 60)) ;;
+      label="40 moves in $(clockName "$fast")"
+      perGame=$((8 * $(seconds "$fast") + 60)) ;;
     fixed)
       clock=(-searchTime "$((fixedSeconds / 60)):$(printf %02d $((fixedSeconds % 60)))")
       label="$fixedSeconds s a move"
@@ -210,7 +211,7 @@ for mode in "${modeList[@]}"; do
     increment)
       base=${increment%+*} inc=${increment#*+}
       clock=(-tc "$base" -inc "$inc")
-      label="$base + $inc s a move"
+      label="$(clockName "$base") + $inc s a move"
       perGame=$((2 * $(seconds "$base") + 300 * inc + 60)) ;;
   esac
   if [ "$mode" = ponder ]; then clock+=(-ponder); label="$label, pondering"; else clock+=(-xponder); fi
