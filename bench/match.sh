@@ -48,7 +48,7 @@ while getopts "m:g:t:s:i:f:o:d:" option; do
     f) fast=$OPTARG ;;
     o) opponents=$OPTARG ;;
     d) dir=$OPTARG ;;
-    *) sed -n '2,31p' "$0"; exit 2 ;;
+    *) sed -n '2,30p' "$0"; exit 2 ;;
   esac
 done
 case $fixedSeconds in ''|*[!0-9]*) echo "-s takes whole seconds" >&2; exit 2 ;; esac
