@@ -5,13 +5,13 @@ Xvfb display of its own, and fails on anything a user of the GUI would see go wr
     python3 tests/gui/xboard_match.py PROGRAM [WORKDIR]
 
 One short game in each of xboard's time modes:
-  classical  40 moves in 30 seconds (-tc -mps), played past the 40th move;
+  classical  40 moves in 30 seconds (-tc -mps), adjudicated after move 45: past the 40th;
   fixed      1 second a move (-searchTime); besides the checks below, the engine's median
              think time over its moves 6 to 40 must be at least half a second, and no move
              may take longer than the second;
   increment  20 seconds and 1 second a move (-tc -inc), pondering on: the engine gets "hard"
              and must think on the opponent's time (thinking lines after its move);
-  fast       40 moves in 15 seconds, played past the 40th move.
+  fast       40 moves in 15 seconds, adjudicated after move 50.
 xboard calls the flag (-autoCallFlag). Games are adjudicated drawn after a number of moves
 to keep the whole run to a few minutes. The matches run side by side, as many at a time as
 DRASK_GUI_JOBS says (default: half the processors, at least one, so one at a time on two).
