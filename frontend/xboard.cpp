@@ -104,6 +104,7 @@ bool commandLevel(const char* line) {
         return true;   // no increment was given: the settings stay as they are
     }
     incrementMs = clockFigure(increment, 1000, 0);
+    fixedMoveTime = 0;
     return true;
 }
 
@@ -190,21 +191,31 @@ bool commandSearchTime(const char* line) {
     long long n = 0;
     if (std::sscanf(line, "st %lld", &n) == 1) {
         if (n < 0) n = 0;
-        board.maxSearchTime = static_cast<uint64_t>(clockFigure(n, 1000, 0));
+        fixedMoveTimeMs = clockFigure(n, 1000, 0);
+        fixedMoveTime = 1;
+        board.maxSearchTime = static_cast<uint64_t>(fixedMoveTimeMs);
     }
     return true;
 }
 
+// A move that is not legal here is answered so that the interface takes it back; the
+// position and the game stay as they were.
 bool commandUserMove(const char* line) {
     char text[WORD_SIZE] = "";
     if (std::sscanf(line, "usermove %79s", text) != 1) return true;
     generateRootMoves();
     Move move;
-    if (!parseMoveText(text, &move)) return true;
-    makeMove(move);
-    const bool illegal = leftInCheck();
-    unmakeMove(move);
-    if (illegal) return true;
+    bool illegal = !parseMoveText(text, &move);
+    if (!illegal) {
+        makeMove(move);
+        illegal = leftInCheck();
+        unmakeMove(move);
+    }
+    if (illegal) {
+        std::printf("Illegal move: %s", text);
+        endLine();
+        return true;
+    }
     if (!playGameMove(move)) {
         std::printf("Illegal move (game too long): %s", text);
         endLine();

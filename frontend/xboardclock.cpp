@@ -4,6 +4,8 @@
 
 int32_t engineTimeMs = 0, opponentTimeMs = 0, incrementMs = 0;
 int32_t levelMoves = 0, levelMinutes = 0, levelSeconds = 0;
+int fixedMoveTime = 0;
+int32_t fixedMoveTimeMs = 0;
 
 namespace {
 
@@ -18,6 +20,8 @@ constexpr int32_t MIN_PLIES_TO_GO = 20;
 void initXboardClock() {
     engineTimeMs = opponentTimeMs = incrementMs = 0;
     levelMoves = levelMinutes = levelSeconds = 0;
+    fixedMoveTime = 0;
+    fixedMoveTimeMs = 0;
 }
 
 int32_t clockFigure(long long count, long long unitMs, long long lowMs) {
@@ -30,7 +34,25 @@ int32_t clockFigure(long long count, long long unitMs, long long lowMs) {
     return static_cast<int32_t>(ms);
 }
 
+namespace {
+
+// The search checks the clock only every POLL_INTERVAL nodes and then still has to
+// unwind and announce its move; the margin covers both on the slowest build. An
+// interface that gives a fixed time per move flags the engine the moment it is over.
+void allotFixedMoveTime() {
+    int64_t budget = static_cast<int64_t>(fixedMoveTimeMs) - FIXED_TIME_MARGIN_MS;
+    const int64_t clockLeft = static_cast<int64_t>(engineTimeMs) - FIXED_TIME_MARGIN_MS;
+    if (clockLeft < budget) budget = clockLeft;
+    board.maxSearchTime = budget > 1 ? static_cast<uint64_t>(budget) : 1;
+}
+
+}  // namespace
+
 void allotMoveTime() {
+    if (fixedMoveTime) {
+        allotFixedMoveTime();
+        return;
+    }
     int32_t left = engineTimeMs - SAFETY_MARGIN_MS;
     if (left <= 0) left = 1;
     int32_t toGo = GAME_PLIES - board.linePlies;

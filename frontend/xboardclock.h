@@ -4,6 +4,12 @@
 
 extern int32_t engineTimeMs, opponentTimeMs, incrementMs;
 extern int32_t levelMoves, levelMinutes, levelSeconds;
+// A fixed time per move ("st") is in force until the next "level", and its length.
+extern int fixedMoveTime;
+extern int32_t fixedMoveTimeMs;
+// What a search under a fixed time per move leaves unused, so that the move reaches the
+// interface within its time (see allotMoveTime).
+constexpr int32_t FIXED_TIME_MARGIN_MS = 150;
 
 // Start-up values of the figures above.
 void initXboardClock();
@@ -15,5 +21,7 @@ void initXboardClock();
 int32_t clockFigure(long long count, long long unitMs, long long lowMs);
 
 // Sets maxSearchTime for the engine's move from the clock figures, at the start of
-// every search in xboard mode.
+// every search in xboard mode: under a fixed time per move, that time less
+// FIXED_TIME_MARGIN_MS, and never more than the clock has left less the same margin;
+// otherwise a share of the clock.
 void allotMoveTime();

@@ -18,13 +18,11 @@
 #include "frontend/linereader.h"
 #include "frontend/settings.h"
 #include "frontend/xboard.h"
-#include "frontend/xboardclock.h"
-#include "search/searchhooks.h"
-#include "search/searchparams.h"
 #include "movegen/attacks.h"
 #include "movegen/movegen.h"
 #include "movegen/perft.h"
 #include "search/search.h"
+#include "search/searchparams.h"
 #include "testsupport.h"
 
 namespace {

@@ -285,8 +285,8 @@ are kept as they are and echoed in the message.""")
 
     case = Case("hostile_bytes_xboard", """
 The same bytes in xboard mode: answered with the unknown-command message or, for a
-"usermove" that names no move, dropped; "ping" with its number behind a NUL keeps the last
-number.""")
+"usermove" that names no move, with the illegal-move reply; "ping" with its number behind a
+NUL keeps the last number.""")
     enterXboard(case)
     case.send("ping 4")
     case.line("pong 4")
@@ -296,6 +296,7 @@ number.""")
     case.sendExpr(r'b"\xff\n"')
     case.line(b"Error: unknown command: \xff")
     case.sendExpr(r'b"usermove \xff\xfe\xfd\xfc\n"')
+    case.line(b"Illegal move: \xff\xfe\xfd\xfc")
     case.sendExpr(r'b"usermove e2e4\xff\n"')
     case.sendExpr(r'b"setboard \xff\xfe/8/8/8/8/8/8/8 \xff \xff \xff 5 5\n"')
     case.sendExpr(r'b"\xc3\xa9\xc3\n"')
@@ -378,9 +379,10 @@ characters is no move.""")
 
     case = Case("hostile_long_words_xboard", """
 Arguments of 200 characters in xboard mode: a move text that long names no move and is
-dropped, a placement is cut to 111 characters, a number is read as the largest int.""")
+answered as illegal, cut to 79 characters, a placement is cut to 111 characters, a number is read as the largest int.""")
     enterXboard(case)
     case.sendExpr('"usermove " + "e" * 200 + "\\n"')
+    case.lineExpr('"Illegal move: " + "e" * 79')
     case.sendExpr('"setboard " + "p" * 200 + " w KQkq - 0 1\\n"')
     case.sendExpr('"sd " + "9" * 200 + "\\n"')
     case.line("DRASK> search depth 64")

@@ -10,14 +10,6 @@
 #include "board/board.h"
 #include "frontend/console.h"
 #include "frontend/linereader.h"
-#include "frontend/console.h"
-#include "frontend/consolesearch.h"
-#include "frontend/inifile.h"
-#include "frontend/linereader.h"
-#include "frontend/settings.h"
-#include "frontend/xboard.h"
-#include "frontend/xboardclock.h"
-#include "search/searchhooks.h"
 #include "search/searchparams.h"
 
 namespace {

@@ -7,17 +7,9 @@
 
 #include "board/board.h"
 #include "board/makemove.h"
-#include "frontend/console.h"
-#include "frontend/consolesearch.h"
-#include "frontend/inifile.h"
-#include "frontend/linereader.h"
-#include "frontend/settings.h"
-#include "frontend/xboard.h"
-#include "frontend/xboardclock.h"
-#include "search/searchhooks.h"
-#include "search/searchparams.h"
 #include "movegen/attacks.h"
 #include "search/search.h"
+#include "search/searchparams.h"
 #include "testsupport.h"
 
 namespace {

@@ -15,16 +15,14 @@
 #include "eval/evaluate.h"
 #include "frontend/console.h"
 #include "frontend/consolesearch.h"
-#include "frontend/inifile.h"
-#include "frontend/linereader.h"
 #include "frontend/settings.h"
 #include "frontend/xboard.h"
 #include "frontend/xboardclock.h"
-#include "search/searchhooks.h"
-#include "search/searchparams.h"
 #include "movegen/attacks.h"
 #include "movegen/movegen.h"
 #include "search/search.h"
+#include "search/searchhooks.h"
+#include "search/searchparams.h"
 #include "testsupport.h"
 
 namespace {

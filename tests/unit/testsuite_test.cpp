@@ -10,15 +10,7 @@
 #include <string>
 
 #include "board/board.h"
-#include "frontend/console.h"
 #include "frontend/consolesearch.h"
-#include "frontend/inifile.h"
-#include "frontend/linereader.h"
-#include "frontend/settings.h"
-#include "frontend/xboard.h"
-#include "frontend/xboardclock.h"
-#include "search/searchhooks.h"
-#include "search/searchparams.h"
 #include "frontend/testsuite.h"
 #include "testsupport.h"
 

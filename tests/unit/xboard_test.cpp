@@ -6,21 +6,16 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "board/board.h"
 #include "frontend/console.h"
-#include "frontend/console.h"
-#include "frontend/consolesearch.h"
-#include "frontend/inifile.h"
 #include "frontend/linereader.h"
-#include "frontend/settings.h"
 #include "frontend/xboard.h"
 #include "frontend/xboardclock.h"
-#include "search/searchhooks.h"
-#include "search/searchparams.h"
-#include "frontend/xboard.h"
 #include "search/search.h"
+#include "search/searchparams.h"
 #include "testsupport.h"
 
 namespace {
@@ -37,6 +32,7 @@ protected:
         engineSide = ENGINE_NONE;
         engineTimeMs = opponentTimeMs = incrementMs = 0;
         levelMoves = levelMinutes = levelSeconds = 0;
+        fixedMoveTime = fixedMoveTimeMs = 0;
         savedDepth = board.maxSearchDepth;
         savedTime = board.maxSearchTime;
     }
@@ -47,6 +43,7 @@ protected:
         engineSide = 0;
         engineTimeMs = opponentTimeMs = incrementMs = 0;
         levelMoves = levelMinutes = levelSeconds = 0;
+        fixedMoveTime = fixedMoveTimeMs = 0;
         board.maxSearchDepth = savedDepth;
         board.maxSearchTime = savedTime;
     }
@@ -112,6 +109,39 @@ TEST_F(Protocol, LevelIncrementEntersTheTimeBudget) {
     run("level 40 5 0");
     allotMoveTime();
     EXPECT_EQ(board.maxSearchTime, 3000u / 80u);
+}
+
+// "st" gives every move that time less the margin, capped by what "time" says is left
+// less the margin, until a "level" brings back the share of the clock.
+TEST_F(Protocol, FixedTimePerMoveBudget) {
+    struct Case {
+        std::vector<const char*> lines;
+        uint64_t budget;
+    };
+    const uint64_t margin = FIXED_TIME_MARGIN_MS;
+    const Case cases[] = {
+        {{"st 2", "time 200", "otim 200"}, 2000 - margin},            // as xboard sends it
+        {{"st 1", "time 5000", "otim 100"}, 1000 - margin},           // the clock has more
+        {{"st 10", "time 300", "otim 300"}, 3000 - margin},           // st longer than the clock
+        {{"st 2", "level 40 5 0", "time 30000", "otim 30000"}, 298000 / 80},
+        {{"level 40 5 0", "st 3", "time 30000", "otim 30000"}, 3000 - margin},
+        {{"st 0", "time 200"}, 1},                                    // nothing to give: the least search
+        {{"st 5", "time 10"}, 1},                                     // the clock has less than the margin
+        {{"st -4", "time 200"}, 1},
+        {{"st 99999999999", "time 99999999999"}, static_cast<uint64_t>(CLOCK_LIMIT_MS) - margin},
+        {{"st 2", "level 40 5", "time 200"}, 2000 - margin},          // a level without increment is ignored
+    };
+    for (const Case& c : cases) {
+        fixedMoveTime = 0;
+        board.linePlies = 0;
+        std::string text;
+        for (const char* line : c.lines) {
+            run(line);
+            text += std::string(line) + "; ";
+        }
+        allotMoveTime();
+        EXPECT_EQ(board.maxSearchTime, c.budget) << text;
+    }
 }
 
 TEST_F(Protocol, ClockFiguresAreHeldWithinRange) {

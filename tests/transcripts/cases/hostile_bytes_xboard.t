@@ -1,6 +1,6 @@
 # The same bytes in xboard mode: answered with the unknown-command message or, for a
-# "usermove" that names no move, dropped; "ping" with its number behind a NUL keeps the last
-# number.
+# "usermove" that names no move, with the illegal-move reply; "ping" with its number behind
+# a NUL keeps the last number.
 # (written by tests/transcripts/make_hostile.py)
 ...= 'wt> '
 < xboard
@@ -13,6 +13,7 @@
 << b"\xff\n"
 >> b'Error: unknown command: \xff'
 << b"usermove \xff\xfe\xfd\xfc\n"
+>> b'Illegal move: \xff\xfe\xfd\xfc'
 << b"usermove e2e4\xff\n"
 << b"setboard \xff\xfe/8/8/8/8/8/8/8 \xff \xff \xff 5 5\n"
 << b"\xc3\xa9\xc3\n"

@@ -1,10 +1,12 @@
 # Arguments of 200 characters in xboard mode: a move text that long names no move and is
-# dropped, a placement is cut to 111 characters, a number is read as the largest int.
+# answered as illegal, cut to 79 characters, a placement is cut to 111 characters, a number
+# is read as the largest int.
 # (written by tests/transcripts/make_hostile.py)
 ...= 'wt> '
 < xboard
 >
 << "usermove " + "e" * 200 + "\n"
+>> "Illegal move: " + "e" * 79
 << "setboard " + "p" * 200 + " w KQkq - 0 1\n"
 << "sd " + "9" * 200 + "\n"
 > DRASK> search depth 64
