@@ -36,16 +36,17 @@ constexpr int ENDGAME_UNITS = 14;
 constexpr int RANK_8_LOW = 56;
 constexpr int RANK_2_LOW = 8;
 
+// The lowest square of a set that is not empty, taken out of it.
 inline int popSquare(BitMap& set) {
-    const int s = static_cast<int>(firstOne(set));
-    set ^= squareBit[s];
+    const int s = static_cast<int>(__builtin_ctzll(set));
+    set &= set - 1;
     return s;
 }
 
 // Dead draws recognised without pawns on the board: bare kings, a lone knight, and
 // bishops that all stand on one square colour.
 bool isRecognisedDraw(int unitsWhite, int unitsBlack) {
-    const int whiteKnights = bitCnt(board.whiteKnights), blackKnights = bitCnt(board.blackKnights);
+    const int whiteKnights = board.pieceCount[WHITE_KNIGHT], blackKnights = board.pieceCount[BLACK_KNIGHT];
     if (unitsWhite == 0 && unitsBlack == 0) return true;
     if (unitsWhite == KNIGHT_UNITS && whiteKnights == 1 && unitsBlack == 0) return true;
     if (unitsBlack == KNIGHT_UNITS && blackKnights == 1 && unitsWhite == 0) return true;
@@ -63,11 +64,13 @@ int evaluate() {
     const int wk = static_cast<int>(firstOne(board.whiteKing));
     const int bk = static_cast<int>(firstOne(board.blackKing));
 
-    const int whitePawnCount = bitCnt(board.whitePawns), blackPawnCount = bitCnt(board.blackPawns);
-    const int whiteKnightCount = bitCnt(board.whiteKnights), blackKnightCount = bitCnt(board.blackKnights);
-    const int whiteBishopCount = bitCnt(board.whiteBishops), blackBishopCount = bitCnt(board.blackBishops);
-    const int whiteRookCount = bitCnt(board.whiteRooks), blackRookCount = bitCnt(board.blackRooks);
-    const int whiteQueenCount = bitCnt(board.whiteQueens), blackQueenCount = bitCnt(board.blackQueens);
+    // Kept by makeMove and the position set-up: the same as bitCnt of each set.
+    const int32_t* const count = board.pieceCount;
+    const int whitePawnCount = count[WHITE_PAWN], blackPawnCount = count[BLACK_PAWN];
+    const int whiteKnightCount = count[WHITE_KNIGHT], blackKnightCount = count[BLACK_KNIGHT];
+    const int whiteBishopCount = count[WHITE_BISHOP], blackBishopCount = count[BLACK_BISHOP];
+    const int whiteRookCount = count[WHITE_ROOK], blackRookCount = count[BLACK_ROOK];
+    const int whiteQueenCount = count[WHITE_QUEEN], blackQueenCount = count[BLACK_QUEEN];
     const int unitsWhite = KNIGHT_UNITS * whiteKnightCount + BISHOP_UNITS * whiteBishopCount +
                            ROOK_UNITS * whiteRookCount + QUEEN_UNITS * whiteQueenCount;
     const int unitsBlack = KNIGHT_UNITS * blackKnightCount + BISHOP_UNITS * blackBishopCount +
