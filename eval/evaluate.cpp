@@ -56,7 +56,129 @@ bool isRecognisedDraw(int unitsWhite, int unitsBlack) {
     return bishops && !others && (!(bishops & lightSquares) || !(bishops & darkSquares));
 }
 
+// The terms of the pawns and of the king's square and shelter, kept for the pawn sets, king
+// squares and phase they were computed for. An entry is used only when all of these are
+// equal, so a cached score is the score computing it again would give; the table only
+// saves the work (most moves of a search leave pawns and kings where they stand).
+struct PawnTerms {
+    BitMap whitePawns, blackPawns;
+    BitMap passedWhite, passedBlack;   // the passed pawns, for the rook terms
+    int32_t score;
+    uint32_t kings;                    // pawnCacheTag of the entry; 0 for an empty one
+};
+
+constexpr int PAWN_CACHE_BITS = 12;
+PawnTerms pawnCache[1 << PAWN_CACHE_BITS];
+
+// The weights the cached terms were computed with. They are variables (tests and tuning
+// change them between evaluations), so every evaluation compares them first and a change
+// empties the cache. The piece-square tables change only in initPieceSquareTables, which
+// empties it itself.
+struct PawnWeights {
+    int shieldFar, shieldNear, passed, backward, isolated, doubled;
+};
+PawnWeights cachedWeights;
+
+inline void keepCacheToWeights() {
+    const PawnWeights& w = cachedWeights;
+    if (w.shieldFar != SHIELD_FAR_BONUS || w.shieldNear != SHIELD_NEAR_BONUS || w.passed != PASSED_PAWN_BONUS ||
+        w.backward != BACKWARD_PAWN_PENALTY || w.isolated != ISOLATED_PAWN_PENALTY || w.doubled != DOUBLED_PAWN_PENALTY)
+        clearPawnCache();
+}
+
+// Never 0: bit 13 is set in every tag.
+inline uint32_t pawnCacheTag(int wk, int bk, bool endgame) {
+    return static_cast<uint32_t>(wk) | static_cast<uint32_t>(bk) << 6 | (endgame ? 1u : 0u) << 12 | 1u << 13;
+}
+
+// Sections 4 and 9 (White's pawns and king) and the same for Black from section 10: they
+// read nothing but the two pawn sets, the two king squares and the phase.
+void computePawnTerms(PawnTerms& entry, int wk, int bk, bool endgame) {
+    int score = 0;
+    // 4. White pawns. White's passed and isolated terms double in the endgame; Black's do not.
+    BitMap passedWhitePawns = 0;
+    for (BitMap set = board.whitePawns; set;) {
+        const int s = popSquare(set);
+        score += pawnTableWhite[s] + pawnNearEnemyKing[distance[s][bk]];
+        if (endgame) score += pawnNearOwnKing[distance[s][wk]];
+        if (!(passedWhite[s] & board.blackPawns)) {
+            score += endgame ? 2 * PASSED_PAWN_BONUS : PASSED_PAWN_BONUS;
+            passedWhitePawns |= squareBit[s];
+        }
+        if ((board.whitePawns ^ squareBit[s]) & fileMask[s]) score -= DOUBLED_PAWN_PENALTY;
+        if (!(isolatedWhite[s] & board.whitePawns)) {
+            score -= endgame ? 2 * ISOLATED_PAWN_PENALTY : ISOLATED_PAWN_PENALTY;
+        } else if (s < RANK_8_LOW && (whitePawnAttacks[s + 8] & board.blackPawns) &&
+                   !(backwardWhite[s] & board.whitePawns)) {
+            // A pawn on rank 8 (only after a set-up) has no square in front and is not backward.
+            score -= BACKWARD_PAWN_PENALTY;
+        }
+    }
+
+    // 9. White king.
+    if (endgame) {
+        score += kingEndTableWhite[wk];
+    } else {
+        score += kingTableWhite[wk] + SHIELD_NEAR_BONUS * bitCnt(kingShieldNearWhite[wk] & board.whitePawns) +
+                 SHIELD_FAR_BONUS * bitCnt(kingShieldFarWhite[wk] & board.whitePawns);
+    }
+
+    // Black's pawns and king, from section 10: every term subtracted.
+    BitMap passedBlackPawns = 0;
+    for (BitMap set = board.blackPawns; set;) {
+        const int s = popSquare(set);
+        score -= pawnTableBlack[s] + pawnNearEnemyKing[distance[s][wk]];
+        if (endgame) score -= pawnNearOwnKing[distance[s][bk]];
+        if (!(passedBlack[s] & board.whitePawns)) {
+            score -= PASSED_PAWN_BONUS;
+            passedBlackPawns |= squareBit[s];
+        }
+        if ((board.blackPawns ^ squareBit[s]) & fileMask[s]) score += DOUBLED_PAWN_PENALTY;
+        if (!(isolatedBlack[s] & board.blackPawns)) {
+            score += ISOLATED_PAWN_PENALTY;
+        } else if (s >= RANK_2_LOW && (blackPawnAttacks[s - 8] & board.whitePawns) &&
+                   !(backwardBlack[s] & board.blackPawns)) {
+            // A pawn on rank 1 (only after a set-up) has no square in front and is not backward.
+            score += BACKWARD_PAWN_PENALTY;
+        }
+    }
+
+    if (endgame) {
+        score -= kingEndTableBlack[bk];
+    } else {
+        score -= kingTableBlack[bk] + SHIELD_NEAR_BONUS * bitCnt(kingShieldNearBlack[bk] & board.blackPawns) +
+                 SHIELD_FAR_BONUS * bitCnt(kingShieldFarBlack[bk] & board.blackPawns);
+    }
+
+    entry.whitePawns = board.whitePawns;
+    entry.blackPawns = board.blackPawns;
+    entry.passedWhite = passedWhitePawns;
+    entry.passedBlack = passedBlackPawns;
+    entry.score = score;
+    entry.kings = pawnCacheTag(wk, bk, endgame);
+}
+
+const PawnTerms& pawnTerms(int wk, int bk, bool endgame) {
+    keepCacheToWeights();
+    const uint32_t tag = pawnCacheTag(wk, bk, endgame);
+    const BitMap whitePawns = board.whitePawns, blackPawns = board.blackPawns;
+    // On 32-bit targets the halves are multiplied apart: no 64-bit product.
+    const uint32_t mix = (static_cast<uint32_t>(whitePawns) ^ static_cast<uint32_t>(blackPawns >> 32)) * 0x9E3779B1u +
+                         (static_cast<uint32_t>(whitePawns >> 32) ^ static_cast<uint32_t>(blackPawns)) * 0x85EBCA77u +
+                         tag * 0xC2B2AE3Du;
+    PawnTerms& entry = pawnCache[mix >> (32 - PAWN_CACHE_BITS)];
+    if (entry.kings != tag || entry.whitePawns != whitePawns || entry.blackPawns != blackPawns)
+        computePawnTerms(entry, wk, bk, endgame);
+    return entry;
+}
+
 }  // namespace
+
+void clearPawnCache() {
+    for (PawnTerms& entry : pawnCache) entry = PawnTerms{};
+    cachedWeights = {SHIELD_FAR_BONUS, SHIELD_NEAR_BONUS, PASSED_PAWN_BONUS, BACKWARD_PAWN_PENALTY,
+                     ISOLATED_PAWN_PENALTY, DOUBLED_PAWN_PENALTY};
+}
 
 int evaluate() {
     const bool whiteToMove = board.sideToMove == SIDE_WHITE;
@@ -92,25 +214,11 @@ int evaluate() {
     // 3. Phase.
     const bool endgame = unitsWhite <= ENDGAME_UNITS || unitsBlack <= ENDGAME_UNITS;
 
-    // 4. White pawns. White's passed and isolated terms double in the endgame; Black's do not.
-    BitMap passedWhitePawns = 0;
-    for (BitMap set = board.whitePawns; set;) {
-        const int s = popSquare(set);
-        score += pawnTableWhite[s] + pawnNearEnemyKing[distance[s][bk]];
-        if (endgame) score += pawnNearOwnKing[distance[s][wk]];
-        if (!(passedWhite[s] & board.blackPawns)) {
-            score += endgame ? 2 * PASSED_PAWN_BONUS : PASSED_PAWN_BONUS;
-            passedWhitePawns |= squareBit[s];
-        }
-        if ((board.whitePawns ^ squareBit[s]) & fileMask[s]) score -= DOUBLED_PAWN_PENALTY;
-        if (!(isolatedWhite[s] & board.whitePawns)) {
-            score -= endgame ? 2 * ISOLATED_PAWN_PENALTY : ISOLATED_PAWN_PENALTY;
-        } else if (s < RANK_8_LOW && (whitePawnAttacks[s + 8] & board.blackPawns) &&
-                   !(backwardWhite[s] & board.whitePawns)) {
-            // A pawn on rank 8 (only after a set-up) has no square in front and is not backward.
-            score -= BACKWARD_PAWN_PENALTY;
-        }
-    }
+    // 4., 9. and the pawns and king of 10.: from the cache, or computed and kept there.
+    const PawnTerms& pawns = pawnTerms(wk, bk, endgame);
+    score += pawns.score;
+    const BitMap passedWhitePawns = pawns.passedWhite;
+    const BitMap passedBlackPawns = pawns.passedBlack;
 
     // 5. White knights.
     for (BitMap set = board.whiteKnights; set;) {
@@ -139,34 +247,7 @@ int evaluate() {
         score += queenTableWhite[s] + queenNearKing[distance[s][bk]];
     }
 
-    // 9. White king.
-    if (endgame) {
-        score += kingEndTableWhite[wk];
-    } else {
-        score += kingTableWhite[wk] + SHIELD_NEAR_BONUS * bitCnt(kingShieldNearWhite[wk] & board.whitePawns) +
-                 SHIELD_FAR_BONUS * bitCnt(kingShieldFarWhite[wk] & board.whitePawns);
-    }
-
     // 10. Black, every term subtracted.
-    BitMap passedBlackPawns = 0;
-    for (BitMap set = board.blackPawns; set;) {
-        const int s = popSquare(set);
-        score -= pawnTableBlack[s] + pawnNearEnemyKing[distance[s][wk]];
-        if (endgame) score -= pawnNearOwnKing[distance[s][bk]];
-        if (!(passedBlack[s] & board.whitePawns)) {
-            score -= PASSED_PAWN_BONUS;
-            passedBlackPawns |= squareBit[s];
-        }
-        if ((board.blackPawns ^ squareBit[s]) & fileMask[s]) score += DOUBLED_PAWN_PENALTY;
-        if (!(isolatedBlack[s] & board.blackPawns)) {
-            score += ISOLATED_PAWN_PENALTY;
-        } else if (s >= RANK_2_LOW && (blackPawnAttacks[s - 8] & board.whitePawns) &&
-                   !(backwardBlack[s] & board.blackPawns)) {
-            // A pawn on rank 1 (only after a set-up) has no square in front and is not backward.
-            score += BACKWARD_PAWN_PENALTY;
-        }
-    }
-
     for (BitMap set = board.blackKnights; set;) {
         const int s = popSquare(set);
         score -= knightTableBlack[s] + knightNearKing[distance[s][wk]];
@@ -189,13 +270,6 @@ int evaluate() {
     for (BitMap set = board.blackQueens; set;) {
         const int s = popSquare(set);
         score -= queenTableBlack[s] + queenNearKing[distance[s][wk]];
-    }
-
-    if (endgame) {
-        score -= kingEndTableBlack[bk];
-    } else {
-        score -= kingTableBlack[bk] + SHIELD_NEAR_BONUS * bitCnt(kingShieldNearBlack[bk] & board.blackPawns) +
-                 SHIELD_FAR_BONUS * bitCnt(kingShieldFarBlack[bk] & board.blackPawns);
     }
 
     // 11. From the side to move's point of view.
