@@ -64,7 +64,11 @@ void addCaptures(int start, int& end, int piece, int from, BitMap targets) {
 }  // namespace
 
 int generateCaptures(int start) {
-    if (!moveRoom(start)) return start;
+    // Far from the end of moveStack every placement's moves fit; only near it (or for a
+    // start outside the stack) is the position's own bound counted.
+    if (start < 0 || start > MOVE_STACK_SIZE - MOST_MOVES_ANY_PLACEMENT) {
+        if (!moveRoom(start)) return start;
+    }
 
     const bool white = board.sideToMove == SIDE_WHITE;
     const CaptureSide& side = white ? WHITE_CAPTURES : BLACK_CAPTURES;

@@ -3,17 +3,6 @@
 #include "board/tables.h"
 #include "movegen/attacksinline.h"
 
-namespace {
-
-// The most moves the side to move can have in any placement of up to 64 pieces: with n
-// own pieces, p of them pawns, every other piece reaches at most the 64 - n squares not
-// its own, a pawn at most 12 moves (three targets from the seventh rank, four
-// promotions each; elsewhere at most four targets), and castling adds two. The sum
-// (n - p)(64 - n) + 12p + 2 is largest with 32 pieces and no pawns: 1026.
-constexpr int MOST_MOVES_ANY_PLACEMENT = 32 * 32 + 2;
-
-}  // namespace
-
 int moveBound() {
     const bool white = board.sideToMove == SIDE_WHITE;
     const int pawns = bitCnt(white ? board.whitePawns : board.blackPawns);
