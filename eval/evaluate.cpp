@@ -38,7 +38,7 @@ constexpr int RANK_2_LOW = 8;
 
 // The lowest square of a set that is not empty, taken out of it.
 inline int popSquare(BitMap& set) {
-    const int s = static_cast<int>(__builtin_ctzll(set));
+    const int s = static_cast<int>(lowestSquare(set));
     set &= set - 1;
     return s;
 }

@@ -63,6 +63,7 @@ TEST_F(BitMapTest, FastPrimitivesAgreeWithTheTableForms) {
         EXPECT_EQ(bitCnt(x), bitCntByFolding(x));
         EXPECT_EQ(bitCnt(x), naiveCount(x));
         if (x != 0) {
+            EXPECT_EQ(lowestSquare(x), firstOne(x));
             EXPECT_TRUE(x & (1ULL << firstOne(x)));
             EXPECT_EQ(x & ((1ULL << firstOne(x)) - 1), 0u);
             EXPECT_TRUE(x & (1ULL << lastOne(x)));
