@@ -43,17 +43,28 @@ inline int popSquare(BitMap& set) {
     return s;
 }
 
+// The passed ones among pawns (of one colour): no enemy pawn on the squares of its mask.
+inline BitMap passedPawns(BitMap pawns, const BitMap (&mask)[64], BitMap enemyPawns) {
+    BitMap passed = 0;
+    for (BitMap set = pawns; set;) {
+        const BitMap bit = set & (0 - set);
+        if (!(mask[popSquare(set)] & enemyPawns)) passed |= bit;
+    }
+    return passed;
+}
+
 // Dead draws recognised without pawns on the board: bare kings, a lone knight, and
 // bishops that all stand on one square colour.
 bool isRecognisedDraw(int unitsWhite, int unitsBlack) {
-    const int whiteKnights = board.pieceCount[WHITE_KNIGHT], blackKnights = board.pieceCount[BLACK_KNIGHT];
+    const int32_t* const count = board.pieceCount;
     if (unitsWhite == 0 && unitsBlack == 0) return true;
-    if (unitsWhite == KNIGHT_UNITS && whiteKnights == 1 && unitsBlack == 0) return true;
-    if (unitsBlack == KNIGHT_UNITS && blackKnights == 1 && unitsWhite == 0) return true;
+    if (unitsWhite == KNIGHT_UNITS && count[WHITE_KNIGHT] == 1 && unitsBlack == 0) return true;
+    if (unitsBlack == KNIGHT_UNITS && count[BLACK_KNIGHT] == 1 && unitsWhite == 0) return true;
+    const int others = count[WHITE_KNIGHT] + count[BLACK_KNIGHT] + count[WHITE_ROOK] + count[BLACK_ROOK] +
+                       count[WHITE_QUEEN] + count[BLACK_QUEEN];
+    if (others != 0) return false;
     const BitMap bishops = board.whiteBishops | board.blackBishops;
-    const BitMap others = board.whiteKnights | board.blackKnights | board.whiteRooks | board.blackRooks |
-                          board.whiteQueens | board.blackQueens;
-    return bishops && !others && (!(bishops & lightSquares) || !(bishops & darkSquares));
+    return bishops && (!(bishops & lightSquares) || !(bishops & darkSquares));
 }
 
 // The terms of the pawns and of the king's square and shelter, kept for the pawn sets, king
@@ -62,10 +73,10 @@ bool isRecognisedDraw(int unitsWhite, int unitsBlack) {
 // saves the work (most moves of a search leave pawns and kings where they stand).
 struct PawnTerms {
     BitMap whitePawns, blackPawns;
-    BitMap passedWhite, passedBlack;   // the passed pawns, for the rook terms
     int32_t score;
-    uint32_t kings;                    // pawnCacheTag of the entry; 0 for an empty one
+    uint32_t kings;   // pawnCacheTag of the entry; 0 for an empty one
 };
+static_assert(sizeof(PawnTerms) == 24, "a cache entry is three 64-bit words");
 
 constexpr int PAWN_CACHE_BITS = 12;
 PawnTerms pawnCache[1 << PAWN_CACHE_BITS];
@@ -81,8 +92,9 @@ PawnWeights cachedWeights;
 
 inline void keepCacheToWeights() {
     const PawnWeights& w = cachedWeights;
-    if (w.shieldFar != SHIELD_FAR_BONUS || w.shieldNear != SHIELD_NEAR_BONUS || w.passed != PASSED_PAWN_BONUS ||
-        w.backward != BACKWARD_PAWN_PENALTY || w.isolated != ISOLATED_PAWN_PENALTY || w.doubled != DOUBLED_PAWN_PENALTY)
+    // One test for all six (a change is rare).
+    if ((w.shieldFar ^ SHIELD_FAR_BONUS) | (w.shieldNear ^ SHIELD_NEAR_BONUS) | (w.passed ^ PASSED_PAWN_BONUS) |
+        (w.backward ^ BACKWARD_PAWN_PENALTY) | (w.isolated ^ ISOLATED_PAWN_PENALTY) | (w.doubled ^ DOUBLED_PAWN_PENALTY))
         clearPawnCache();
 }
 
@@ -96,14 +108,12 @@ inline uint32_t pawnCacheTag(int wk, int bk, bool endgame) {
 void computePawnTerms(PawnTerms& entry, int wk, int bk, bool endgame) {
     int score = 0;
     // 4. White pawns. White's passed and isolated terms double in the endgame; Black's do not.
-    BitMap passedWhitePawns = 0;
     for (BitMap set = board.whitePawns; set;) {
         const int s = popSquare(set);
         score += pawnTableWhite[s] + pawnNearEnemyKing[distance[s][bk]];
         if (endgame) score += pawnNearOwnKing[distance[s][wk]];
         if (!(passedWhite[s] & board.blackPawns)) {
             score += endgame ? 2 * PASSED_PAWN_BONUS : PASSED_PAWN_BONUS;
-            passedWhitePawns |= squareBit[s];
         }
         if ((board.whitePawns ^ squareBit[s]) & fileMask[s]) score -= DOUBLED_PAWN_PENALTY;
         if (!(isolatedWhite[s] & board.whitePawns)) {
@@ -124,14 +134,12 @@ void computePawnTerms(PawnTerms& entry, int wk, int bk, bool endgame) {
     }
 
     // Black's pawns and king, from section 10: every term subtracted.
-    BitMap passedBlackPawns = 0;
     for (BitMap set = board.blackPawns; set;) {
         const int s = popSquare(set);
         score -= pawnTableBlack[s] + pawnNearEnemyKing[distance[s][wk]];
         if (endgame) score -= pawnNearOwnKing[distance[s][bk]];
         if (!(passedBlack[s] & board.whitePawns)) {
             score -= PASSED_PAWN_BONUS;
-            passedBlackPawns |= squareBit[s];
         }
         if ((board.blackPawns ^ squareBit[s]) & fileMask[s]) score += DOUBLED_PAWN_PENALTY;
         if (!(isolatedBlack[s] & board.blackPawns)) {
@@ -152,8 +160,6 @@ void computePawnTerms(PawnTerms& entry, int wk, int bk, bool endgame) {
 
     entry.whitePawns = board.whitePawns;
     entry.blackPawns = board.blackPawns;
-    entry.passedWhite = passedWhitePawns;
-    entry.passedBlack = passedBlackPawns;
     entry.score = score;
     entry.kings = pawnCacheTag(wk, bk, endgame);
 }
@@ -215,10 +221,7 @@ int evaluate() {
     const bool endgame = unitsWhite <= ENDGAME_UNITS || unitsBlack <= ENDGAME_UNITS;
 
     // 4., 9. and the pawns and king of 10.: from the cache, or computed and kept there.
-    const PawnTerms& pawns = pawnTerms(wk, bk, endgame);
-    score += pawns.score;
-    const BitMap passedWhitePawns = pawns.passedWhite;
-    const BitMap passedBlackPawns = pawns.passedBlack;
+    score += pawnTerms(wk, bk, endgame).score;
 
     // 5. White knights.
     for (BitMap set = board.whiteKnights; set;) {
@@ -237,7 +240,7 @@ int evaluate() {
     for (BitMap set = board.whiteRooks; set;) {
         const int s = popSquare(set);
         score += rookTableWhite[s] + rookNearKing[distance[s][bk]];
-        const BitMap passers = passedWhitePawns & fileMask[s];
+        const BitMap passers = passedPawns(board.whitePawns & fileMask[s], passedWhite, board.blackPawns);
         if (passers && s < static_cast<int>(lastOne(passers))) score += ROOK_BEHIND_PASSER_BONUS;
     }
 
@@ -263,7 +266,7 @@ int evaluate() {
     for (BitMap set = board.blackRooks; set;) {
         const int s = popSquare(set);
         score -= rookTableBlack[s] + rookNearKing[distance[s][wk]];
-        const BitMap passers = passedBlackPawns & fileMask[s];
+        const BitMap passers = passedPawns(board.blackPawns & fileMask[s], passedBlack, board.whitePawns);
         if (passers && s > static_cast<int>(firstOne(passers))) score -= ROOK_BEHIND_PASSER_BONUS;
     }
 
