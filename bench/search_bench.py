@@ -233,8 +233,7 @@ def main():
     drask_times = {}
     drask_speeds = []
     signatures = {}
-    speeds_of = {}     # command -> (knps per position, knps over the set)
-    memory_of = {}     # command -> peak resident kB
+    runs = []          # (command, knps per position, knps over the set, peak resident kB), in order
     for command in args.programs:
         engine = Engine(command)
         xboard_start(engine)
@@ -252,12 +251,12 @@ def main():
             total_ms += wall
             print("%-10s %5d %12d %9.0f %7.0f" % (name, depth, nodes, wall, knps(nodes, wall)))
             sys.stdout.flush()
-        memory_of[command] = engine.peak_resident_kb()
+        memory = engine.peak_resident_kb()
         engine.close()
         print("%-10s %5s %12d %9.0f %7.0f" % ("total", "", total_nodes, total_ms, knps(total_nodes, total_ms)))
-        print("peak resident memory %d kB" % memory_of[command])
+        print("peak resident memory %d kB" % memory)
         signatures[command] = total_nodes
-        speeds_of[command] = (per_position, knps(total_nodes, total_ms))
+        runs.append((command, per_position, knps(total_nodes, total_ms), memory))
 
     if len(signatures) > 1:
         same = len(set(signatures.values())) == 1
@@ -267,19 +266,17 @@ def main():
 
     # Summary: one row per program, and drask32 over drask64 of each system given both.
     print("\n%-40s %9s %9s" % ("program", "knps", "memory kB") + "".join(" %9s" % p[0] for p in positions))
-    for command in args.programs:
-        per_position, total = speeds_of[command]
-        print("%-40s %9.0f %9d" % (command[-40:], total, memory_of[command]) +
-              "".join(" %9.0f" % v for v in per_position))
+    for command, per_position, total, memory in runs:
+        print("%-40s %9.0f %9d" % (command[-40:], total, memory) + "".join(" %9.0f" % v for v in per_position))
     by_kind = {}
-    for command in args.programs:
-        kind = build_kind(command)
+    for run in runs:
+        kind = build_kind(run[0])
         if kind and kind not in by_kind:
-            by_kind[kind] = command
+            by_kind[kind] = run
     for system in ("linux", "windows"):
         if (system, 32) in by_kind and (system, 64) in by_kind:
-            s32, t32 = speeds_of[by_kind[(system, 32)]]
-            s64, t64 = speeds_of[by_kind[(system, 64)]]
+            _, s32, t32, _ = by_kind[(system, 32)]
+            _, s64, t64, _ = by_kind[(system, 64)]
             print("%-40s %9.2f %9s" % ("%s drask32 / drask64" % system, ratio(t32, t64), "") +
                   "".join(" %9.2f" % ratio(a, b) for a, b in zip(s32, s64)))
 
