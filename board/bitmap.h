@@ -58,13 +58,17 @@ inline unsigned firstOne(BitMap x) {
 #endif
 }
 
-// Index of the lowest set bit of a set that is not empty.
-inline unsigned lowestSquare(BitMap x) {
+// Calls visit(s) for every square s of the set, lowest first. With 32-bit words the two
+// halves are walked one after the other with 32-bit operations only (the body is
+// compiled twice there).
+template <typename Visit>
+inline void forEachSquare(BitMap set, Visit visit) {
 #if DRASK_WORD_64
-    return static_cast<unsigned>(__builtin_ctzll(x));
+    for (; set; set &= set - 1) visit(static_cast<int>(__builtin_ctzll(set)));
 #else
-    const uint32_t lo = static_cast<uint32_t>(x);
-    return lo ? static_cast<unsigned>(__builtin_ctz(lo)) : 32u + static_cast<unsigned>(__builtin_ctz(static_cast<uint32_t>(x >> 32)));
+    for (uint32_t lo = static_cast<uint32_t>(set); lo; lo &= lo - 1) visit(static_cast<int>(__builtin_ctz(lo)));
+    for (uint32_t hi = static_cast<uint32_t>(set >> 32); hi; hi &= hi - 1)
+        visit(32 + static_cast<int>(__builtin_ctz(hi)));
 #endif
 }
 

@@ -36,20 +36,12 @@ constexpr int ENDGAME_UNITS = 14;
 constexpr int RANK_8_LOW = 56;
 constexpr int RANK_2_LOW = 8;
 
-// The lowest square of a set that is not empty, taken out of it.
-inline int popSquare(BitMap& set) {
-    const int s = static_cast<int>(lowestSquare(set));
-    set &= set - 1;
-    return s;
-}
-
 // The passed ones among pawns (of one colour): no enemy pawn on the squares of its mask.
 inline BitMap passedPawns(BitMap pawns, const BitMap (&mask)[64], BitMap enemyPawns) {
     BitMap passed = 0;
-    for (BitMap set = pawns; set;) {
-        const BitMap bit = set & (0 - set);
-        if (!(mask[popSquare(set)] & enemyPawns)) passed |= bit;
-    }
+    forEachSquare(pawns, [&](int s) {
+        if (!(mask[s] & enemyPawns)) passed |= squareBit[s];
+    });
     return passed;
 }
 
@@ -108,8 +100,7 @@ inline uint32_t pawnCacheTag(int wk, int bk, bool endgame) {
 void computePawnTerms(PawnTerms& entry, int wk, int bk, bool endgame) {
     int score = 0;
     // 4. White pawns. White's passed and isolated terms double in the endgame; Black's do not.
-    for (BitMap set = board.whitePawns; set;) {
-        const int s = popSquare(set);
+    forEachSquare(board.whitePawns, [&](int s) {
         score += pawnTableWhite[s] + pawnNearEnemyKing[distance[s][bk]];
         if (endgame) score += pawnNearOwnKing[distance[s][wk]];
         if (!(passedWhite[s] & board.blackPawns)) {
@@ -123,7 +114,7 @@ void computePawnTerms(PawnTerms& entry, int wk, int bk, bool endgame) {
             // A pawn on rank 8 (only after a set-up) has no square in front and is not backward.
             score -= BACKWARD_PAWN_PENALTY;
         }
-    }
+    });
 
     // 9. White king.
     if (endgame) {
@@ -134,8 +125,7 @@ void computePawnTerms(PawnTerms& entry, int wk, int bk, bool endgame) {
     }
 
     // Black's pawns and king, from section 10: every term subtracted.
-    for (BitMap set = board.blackPawns; set;) {
-        const int s = popSquare(set);
+    forEachSquare(board.blackPawns, [&](int s) {
         score -= pawnTableBlack[s] + pawnNearEnemyKing[distance[s][wk]];
         if (endgame) score -= pawnNearOwnKing[distance[s][bk]];
         if (!(passedBlack[s] & board.whitePawns)) {
@@ -149,7 +139,7 @@ void computePawnTerms(PawnTerms& entry, int wk, int bk, bool endgame) {
             // A pawn on rank 1 (only after a set-up) has no square in front and is not backward.
             score += BACKWARD_PAWN_PENALTY;
         }
-    }
+    });
 
     if (endgame) {
         score -= kingEndTableBlack[bk];
@@ -224,56 +214,48 @@ int evaluate() {
     score += pawnTerms(wk, bk, endgame).score;
 
     // 5. White knights.
-    for (BitMap set = board.whiteKnights; set;) {
-        const int s = popSquare(set);
+    forEachSquare(board.whiteKnights, [&](int s) {
         score += knightTableWhite[s] + knightNearKing[distance[s][bk]];
-    }
+    });
 
     // 6. White bishops.
     if ((board.whiteBishops & lightSquares) && (board.whiteBishops & darkSquares)) score += BISHOP_PAIR_BONUS;
-    for (BitMap set = board.whiteBishops; set;) {
-        const int s = popSquare(set);
+    forEachSquare(board.whiteBishops, [&](int s) {
         score += bishopTableWhite[s] + bishopNearKing[distance[s][bk]];
-    }
+    });
 
     // 7. White rooks, with a bonus below the most advanced own passed pawn of their file.
-    for (BitMap set = board.whiteRooks; set;) {
-        const int s = popSquare(set);
+    forEachSquare(board.whiteRooks, [&](int s) {
         score += rookTableWhite[s] + rookNearKing[distance[s][bk]];
         const BitMap passers = passedPawns(board.whitePawns & fileMask[s], passedWhite, board.blackPawns);
         if (passers && s < static_cast<int>(lastOne(passers))) score += ROOK_BEHIND_PASSER_BONUS;
-    }
+    });
 
     // 8. White queens.
-    for (BitMap set = board.whiteQueens; set;) {
-        const int s = popSquare(set);
+    forEachSquare(board.whiteQueens, [&](int s) {
         score += queenTableWhite[s] + queenNearKing[distance[s][bk]];
-    }
+    });
 
     // 10. Black, every term subtracted.
-    for (BitMap set = board.blackKnights; set;) {
-        const int s = popSquare(set);
+    forEachSquare(board.blackKnights, [&](int s) {
         score -= knightTableBlack[s] + knightNearKing[distance[s][wk]];
-    }
+    });
 
     if ((board.blackBishops & lightSquares) && (board.blackBishops & darkSquares)) score -= BISHOP_PAIR_BONUS;
-    for (BitMap set = board.blackBishops; set;) {
-        const int s = popSquare(set);
+    forEachSquare(board.blackBishops, [&](int s) {
         score -= bishopTableBlack[s] + bishopNearKing[distance[s][wk]];
-    }
+    });
 
     // Black rooks earn the bonus above the most advanced black passed pawn of their file.
-    for (BitMap set = board.blackRooks; set;) {
-        const int s = popSquare(set);
+    forEachSquare(board.blackRooks, [&](int s) {
         score -= rookTableBlack[s] + rookNearKing[distance[s][wk]];
         const BitMap passers = passedPawns(board.blackPawns & fileMask[s], passedBlack, board.whitePawns);
         if (passers && s > static_cast<int>(firstOne(passers))) score -= ROOK_BEHIND_PASSER_BONUS;
-    }
+    });
 
-    for (BitMap set = board.blackQueens; set;) {
-        const int s = popSquare(set);
+    forEachSquare(board.blackQueens, [&](int s) {
         score -= queenTableBlack[s] + queenNearKing[distance[s][wk]];
-    }
+    });
 
     // 11. From the side to move's point of view.
     return whiteToMove ? score : -score;
