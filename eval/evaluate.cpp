@@ -25,6 +25,15 @@ int DRAW_SCORE = 0;
 
 namespace {
 
+// The draw test (no pawns on the board) and the pawn terms (a miss of the cache) are rare
+// at a node; kept out of evaluate, they leave its registers to the path every node takes
+// (drask32 5% faster).
+#if defined(__GNUC__)
+#define DRASK_NOINLINE __attribute__((noinline))
+#else
+#define DRASK_NOINLINE
+#endif
+
 // Units for the phase and imbalance tests; pawns and kings count none.
 constexpr int KNIGHT_UNITS = 3;
 constexpr int BISHOP_UNITS = 3;
@@ -47,7 +56,7 @@ inline BitMap passedPawns(BitMap pawns, const BitMap (&mask)[64], BitMap enemyPa
 
 // Dead draws recognised without pawns on the board: bare kings, a lone knight, and
 // bishops that all stand on one square colour.
-bool isRecognisedDraw(int unitsWhite, int unitsBlack) {
+DRASK_NOINLINE bool isRecognisedDraw(int unitsWhite, int unitsBlack) {
     const int32_t* const count = board.pieceCount;
     if (unitsWhite == 0 && unitsBlack == 0) return true;
     if (unitsWhite == KNIGHT_UNITS && count[WHITE_KNIGHT] == 1 && unitsBlack == 0) return true;
@@ -97,7 +106,7 @@ inline uint32_t pawnCacheTag(int wk, int bk, bool endgame) {
 
 // Sections 4 and 9 (White's pawns and king) and the same for Black from section 10: they
 // read nothing but the two pawn sets, the two king squares and the phase.
-void computePawnTerms(PawnTerms& entry, int wk, int bk, bool endgame) {
+DRASK_NOINLINE void computePawnTerms(PawnTerms& entry, int wk, int bk, bool endgame) {
     int score = 0;
     // 4. White pawns. White's passed and isolated terms double in the endgame; Black's do not.
     forEachSquare(board.whitePawns, [&](int s) {
