@@ -6,12 +6,19 @@ of middlegame and endgame positions, each searched to its own fixed depth, and p
 per position and in total the node count, the time and the speed. The total node count
 is the search signature: every build of the same source must print the same one.
 
+A program ending in .exe runs under wine, in the prefix tests/run_all.sh sets up
+(build/wineprefix) unless WINEPREFIX says otherwise. Each program's resident memory is
+its peak (VmHWM) when the last search has ended; under wine that of the wine process,
+which holds wine's own libraries too. Where a drask32 and a drask64 of the same system
+were both given, the ratio of their speeds is printed per position and over the set.
+
 With --peers, the engines installed from Debian (fairymax, phalanx, gnuchess in xboard
 mode with thinking output, stockfish with one thread over UCI) then search each position
 for the time the first Drask program took on it, and their own node counts give their
-speed beside Drask's.
+speed beside Drask's; the last row gives the first program's speed over that of the
+fastest peer, per position (the fastest there) and over the set.
 
-    bench/search_bench.py build/linux64/drask64 build/linux32/drask32 "wine build/mingw64/drask64.exe"
+    bench/search_bench.py build/linux64/drask64 build/linux32/drask32 build/win64/drask64.exe build/win32/drask32.exe
     bench/search_bench.py --peers build/linux64/drask64
 """
 import argparse
@@ -41,12 +48,51 @@ POSITIONS = [
 THINKING = re.compile(r"^\s*(\d+)\s+(-?\d+)\s+(\d+)\s+(\d+)\s")
 
 
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def command_line(command):
+    """The argument list of a program's command; a Windows program runs under wine."""
+    words = shlex.split(command)
+    if words[0].endswith(".exe"):
+        words = ["wine"] + words
+    return words
+
+
+def program_environment(command):
+    env = dict(os.environ)
+    if command_line(command)[0] == "wine":
+        env.setdefault("WINEPREFIX", os.path.join(ROOT, "build", "wineprefix"))
+        env.setdefault("WINEDEBUG", "-all")
+        env.setdefault("WINEDLLOVERRIDES", "mscoree=;mshtml=")
+    return env
+
+
 class Engine:
     def __init__(self, command):
         self.command = command
-        self.process = subprocess.Popen(shlex.split(command), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.DEVNULL, bufsize=0)
+        self.process = subprocess.Popen(command_line(command), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL, bufsize=0, env=program_environment(command))
         self.pending = b""
+
+    def peak_resident_kb(self):
+        """Peak resident set of the process (or, under wine, of the process wine runs the
+        program in: the newest descendant of the one started), in kB; 0 when unknown."""
+        pids = [self.process.pid]
+        try:
+            children = open("/proc/%d/task/%d/children" % (pids[0], pids[0])).read().split()
+            pids += [int(c) for c in children]
+        except OSError:
+            pass
+        best = 0
+        for pid in pids:
+            try:
+                for line in open("/proc/%d/status" % pid):
+                    if line.startswith("VmHWM:"):
+                        best = max(best, int(line.split()[1]))
+            except OSError:
+                pass
+        return best
 
     def send(self, line):
         self.process.stdin.write((line + "\n").encode())
@@ -163,6 +209,19 @@ def knps(nodes, ms):
     return nodes / ms if ms > 0 else 0.0
 
 
+def ratio(a, b):
+    return a / b if b > 0 else 0.0
+
+
+def build_kind(command):
+    """("linux" or "windows", 32 or 64) from a program's name, or None for other names."""
+    name = os.path.basename(shlex.split(command)[-1])
+    m = re.match(r"drask(32|64)(\.exe)?$", name)
+    if not m:
+        return None
+    return ("windows" if m.group(2) else "linux", int(m.group(1)))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("programs", nargs="+", help="Drask programs (a command line each)")
@@ -174,30 +233,52 @@ def main():
     drask_times = {}
     drask_speeds = []
     signatures = {}
+    runs = []          # (command, knps per position, knps over the set, peak resident kB), in order
     for command in args.programs:
         engine = Engine(command)
         xboard_start(engine)
         print("\n%s" % command)
         print("%-10s %5s %12s %9s %7s" % ("position", "depth", "nodes", "ms", "knps"))
         total_nodes, total_ms = 0, 0.0
+        per_position = []
         for name, fen, depth in positions:
             nodes, _, wall = xboard_search(engine, fen, depth=depth)
             if name not in drask_times:
                 drask_times[name] = wall
                 drask_speeds.append(knps(nodes, wall))
+            per_position.append(knps(nodes, wall))
             total_nodes += nodes
             total_ms += wall
             print("%-10s %5d %12d %9.0f %7.0f" % (name, depth, nodes, wall, knps(nodes, wall)))
             sys.stdout.flush()
+        memory = engine.peak_resident_kb()
         engine.close()
         print("%-10s %5s %12d %9.0f %7.0f" % ("total", "", total_nodes, total_ms, knps(total_nodes, total_ms)))
+        print("peak resident memory %d kB" % memory)
         signatures[command] = total_nodes
+        runs.append((command, per_position, knps(total_nodes, total_ms), memory))
 
     if len(signatures) > 1:
         same = len(set(signatures.values())) == 1
         print("\nsignature %s on every program" % ("the same" if same else "DIFFERS"))
         for command, nodes in signatures.items():
             print("  %12d  %s" % (nodes, command))
+
+    # Summary: one row per program, and drask32 over drask64 of each system given both.
+    print("\n%-40s %9s %9s" % ("program", "knps", "memory kB") + "".join(" %9s" % p[0] for p in positions))
+    for command, per_position, total, memory in runs:
+        print("%-40s %9.0f %9d" % (command[-40:], total, memory) + "".join(" %9.0f" % v for v in per_position))
+    by_kind = {}
+    for run in runs:
+        kind = build_kind(run[0])
+        if kind and kind not in by_kind:
+            by_kind[kind] = run
+    for system in ("linux", "windows"):
+        if (system, 32) in by_kind and (system, 64) in by_kind:
+            _, s32, t32, _ = by_kind[(system, 32)]
+            _, s64, t64, _ = by_kind[(system, 64)]
+            print("%-40s %9.2f %9s" % ("%s drask32 / drask64" % system, ratio(t32, t64), "") +
+                  "".join(" %9.2f" % ratio(a, b) for a, b in zip(s32, s64)))
 
     if not args.peers:
         return 0
@@ -218,6 +299,7 @@ def main():
     first = args.programs[0]
     print("%-10s %9.0f" % ("drask", knps(signatures[first], sum(drask_times.values()))) +
           "".join(" %9.0f" % s for s in drask_speeds))
+    peer_speeds = {}
     for name, command, protocol in peers:
         engine = Engine(command)
         speeds = []
@@ -248,6 +330,15 @@ def main():
         engine.close()
         print("%-10s %9.0f" % (name, knps(total_nodes, total_ms)) + "".join(" %9.0f" % s for s in speeds))
         sys.stdout.flush()
+        if len(speeds) == len(positions):
+            peer_speeds[name] = (speeds, knps(total_nodes, total_ms))
+    if peer_speeds:
+        fastest = max(peer_speeds, key=lambda n: peer_speeds[n][1])
+        drask_total = knps(signatures[first], sum(drask_times.values()))
+        per_position = [ratio(d, max(p[0][i] for p in peer_speeds.values())) for i, d in enumerate(drask_speeds)]
+        print("%-10s %9.2f" % ("drask/best", ratio(drask_total, peer_speeds[fastest][1])) +
+              "".join(" %9.2f" % r for r in per_position))
+        print("(over the set: drask over %s, the fastest there; per position: over the fastest peer there)" % fastest)
     return 0
 
 

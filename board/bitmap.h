@@ -14,29 +14,73 @@ extern const int deBruijnIndex[64];
 
 constexpr uint64_t DE_BRUIJN_MULTIPLIER = 0x07EDD5E59A4E28C2ULL;
 
-// Pairwise fold population count.
+// On 32-bit x86 a 64-bit bit scan or count is no instruction: the compiler calls a
+// library routine for it. There the two 32-bit halves are scanned and counted apart.
+#if defined(__x86_64__) || defined(_M_X64) || defined(__aarch64__)
+#define DRASK_WORD_64 1
+#else
+#define DRASK_WORD_64 0
+#endif
+
+// Population count: the pairwise fold, on each 32-bit half where words are 32 bits.
 inline int bitCnt(BitMap x) {
 #if defined(__POPCNT__)
     return __builtin_popcountll(x);
-#else
+#elif DRASK_WORD_64
     x = (x & 0x5555555555555555ULL) + ((x >> 1) & 0x5555555555555555ULL);
     x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
     x = (x & 0x0F0F0F0F0F0F0F0FULL) + ((x >> 4) & 0x0F0F0F0F0F0F0F0FULL);
     x = (x & 0x00FF00FF00FF00FFULL) + ((x >> 8) & 0x00FF00FF00FF00FFULL);
     x = (x & 0x0000FFFF0000FFFFULL) + ((x >> 16) & 0x0000FFFF0000FFFFULL);
     return static_cast<int>(static_cast<uint32_t>(x) + static_cast<uint32_t>(x >> 32));
+#else
+    uint32_t lo = static_cast<uint32_t>(x), hi = static_cast<uint32_t>(x >> 32);
+    lo = (lo & 0x55555555u) + ((lo >> 1) & 0x55555555u);
+    hi = (hi & 0x55555555u) + ((hi >> 1) & 0x55555555u);
+    lo = (lo & 0x33333333u) + ((lo >> 2) & 0x33333333u);
+    hi = (hi & 0x33333333u) + ((hi >> 2) & 0x33333333u);
+    // Two counts of at most 8 per byte add up without carry into the next byte.
+    uint32_t sum = ((lo & 0x0F0F0F0Fu) + ((lo >> 4) & 0x0F0F0F0Fu)) + ((hi & 0x0F0F0F0Fu) + ((hi >> 4) & 0x0F0F0F0Fu));
+    sum = (sum & 0x00FF00FFu) + ((sum >> 8) & 0x00FF00FFu);
+    return static_cast<int>((sum & 0xFFFFu) + (sum >> 16));
 #endif
 }
 
 // Index of the lowest set bit. An empty set answers 63, as the de Bruijn lookup does
 // (its multiplier is even, so the code of the empty product is the code of bit 63).
 inline unsigned firstOne(BitMap x) {
+#if DRASK_WORD_64
     return x ? static_cast<unsigned>(__builtin_ctzll(x)) : 63u;
+#else
+    const uint32_t lo = static_cast<uint32_t>(x), hi = static_cast<uint32_t>(x >> 32);
+    if (lo) return static_cast<unsigned>(__builtin_ctz(lo));
+    return hi ? 32u + static_cast<unsigned>(__builtin_ctz(hi)) : 63u;
+#endif
+}
+
+// Calls visit(s) for every square s of the set, lowest first. With 32-bit words the two
+// halves are walked one after the other with 32-bit operations only (the body is
+// compiled twice there).
+template <typename Visit>
+inline void forEachSquare(BitMap set, Visit visit) {
+#if DRASK_WORD_64
+    for (; set; set &= set - 1) visit(static_cast<int>(__builtin_ctzll(set)));
+#else
+    for (uint32_t lo = static_cast<uint32_t>(set); lo; lo &= lo - 1) visit(static_cast<int>(__builtin_ctz(lo)));
+    for (uint32_t hi = static_cast<uint32_t>(set >> 32); hi; hi &= hi - 1)
+        visit(32 + static_cast<int>(__builtin_ctz(hi)));
+#endif
 }
 
 // Index of the highest set bit; an empty set answers 0.
 inline unsigned lastOne(BitMap x) {
+#if DRASK_WORD_64
     return x ? static_cast<unsigned>(63 - __builtin_clzll(x)) : 0u;
+#else
+    const uint32_t lo = static_cast<uint32_t>(x), hi = static_cast<uint32_t>(x >> 32);
+    if (hi) return 63u - static_cast<unsigned>(__builtin_clz(hi));
+    return lo ? 31u - static_cast<unsigned>(__builtin_clz(lo)) : 0u;
+#endif
 }
 
 // The table-driven forms, kept as the reference for the fast ones above.

@@ -54,6 +54,10 @@ void setsFromSquares() {
 }
 
 void materialFromSets() {
+    for (int code = 0; code < 16; code++) {
+        const BitMap* set = pieceSetOf(code);
+        board.pieceCount[code] = set != nullptr ? bitCnt(*set) : 0;
+    }
     board.whitePawnMaterial = PAWN_VALUE * bitCnt(board.whitePawns);
     board.blackPawnMaterial = PAWN_VALUE * bitCnt(board.blackPawns);
     board.whitePieceMaterial = KNIGHT_VALUE * bitCnt(board.whiteKnights) + BISHOP_VALUE * bitCnt(board.whiteBishops) +

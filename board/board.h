@@ -70,6 +70,7 @@ struct Board {
     int32_t blackPawnMaterial;
     int32_t whitePieceMaterial;
     int32_t blackPieceMaterial;
+    int32_t pieceCount[16];   // pieces of each code on the board, as bitCnt of its set would count
     int32_t boardRotated;
 
     Move moveStack[MOVE_STACK_SIZE];

@@ -52,6 +52,7 @@ inline void takeCaptured(unsigned captured, int to, BitMap t, uint64_t& key) {
     key ^= hashKeys.pieceKey[to][captured];
     *pieceSet[captured] ^= t;
     (BLACK ? board.whitePieces : board.blackPieces) ^= t;
+    board.pieceCount[captured]--;
     *materialOf[captured] -= VALUE[captured];
     board.material -= SIGNED_VALUE[captured];
     // A rook taken on its corner takes its side's right with it.
@@ -113,6 +114,7 @@ DRASK_ALWAYS_INLINE void makeSide(uint32_t word) {
             (BLACK ? board.whitePawns : board.blackPawns) ^= cb;
             (BLACK ? board.whitePieces : board.blackPieces) ^= cb;
             board.square[c] = EMPTY;
+            board.pieceCount[enemyPawn]--;
             (BLACK ? board.whitePawnMaterial : board.blackPawnMaterial) -= PAWN_VALUE;
             board.material += BLACK ? -PAWN_VALUE : PAWN_VALUE;
             occupied ^= t | cb;
@@ -138,6 +140,8 @@ DRASK_ALWAYS_INLINE void makeSide(uint32_t word) {
                 // The pawn that reached to becomes the promoted piece.
                 (BLACK ? board.blackPawns : board.whitePawns) ^= t;
                 *pieceSet[promotion] ^= t;
+                board.pieceCount[piece]--;
+                board.pieceCount[promotion]++;
                 (BLACK ? board.blackPawnMaterial : board.whitePawnMaterial) -= PAWN_VALUE;
                 *materialOf[promotion] += VALUE[promotion];
                 board.material += SIGNED_VALUE[promotion] - SIGNED_VALUE[piece];
@@ -183,6 +187,7 @@ template <bool BLACK>
 inline void returnCaptured(unsigned captured, int to, BitMap t) {
     *pieceSet[captured] ^= t;
     (BLACK ? board.whitePieces : board.blackPieces) ^= t;
+    board.pieceCount[captured]++;
     *materialOf[captured] += VALUE[captured];
     board.material += SIGNED_VALUE[captured];
     board.square[to] = static_cast<int32_t>(captured);
@@ -210,6 +215,7 @@ DRASK_ALWAYS_INLINE void unmakeSide(uint32_t word) {
             (BLACK ? board.whitePawns : board.blackPawns) ^= cb;
             (BLACK ? board.whitePieces : board.blackPieces) ^= cb;
             board.square[c] = BLACK ? WHITE_PAWN : BLACK_PAWN;
+            board.pieceCount[BLACK ? WHITE_PAWN : BLACK_PAWN]++;
             (BLACK ? board.whitePawnMaterial : board.blackPawnMaterial) += PAWN_VALUE;
             board.material += BLACK ? PAWN_VALUE : -PAWN_VALUE;
             occupied ^= t | cb;
@@ -224,6 +230,8 @@ DRASK_ALWAYS_INLINE void unmakeSide(uint32_t word) {
         if (kind == WHITE_PAWN && (promotion & 7) > WHITE_KING) {
             (BLACK ? board.blackPawns : board.whitePawns) ^= t;
             *pieceSet[promotion] ^= t;
+            board.pieceCount[piece]++;
+            board.pieceCount[promotion]--;
             (BLACK ? board.blackPawnMaterial : board.whitePawnMaterial) += PAWN_VALUE;
             *materialOf[promotion] -= VALUE[promotion];
             board.material -= SIGNED_VALUE[promotion] - SIGNED_VALUE[piece];

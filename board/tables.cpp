@@ -53,7 +53,7 @@ BitMap blackOOEmpty, blackOOSafe, blackOOOEmpty, blackOOOSafe;
 Move whiteOO, whiteOOO, blackOO, blackOOO;
 
 BitMap darkSquares, lightSquares;
-int distance[64][64];
+uint8_t distance[64][64];
 int pieceValues[16];
 
 BitMap passedWhite[64], passedBlack[64];
@@ -216,7 +216,7 @@ void buildDistance() {
     for (int a = 0; a < 64; a++)
         for (int b = 0; b < 64; b++) {
             const int df = std::abs(a % 8 - b % 8), dr = std::abs(a / 8 - b / 8);
-            distance[a][b] = df > dr ? df : dr;
+            distance[a][b] = static_cast<uint8_t>(df > dr ? df : dr);
         }
 }
 

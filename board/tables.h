@@ -30,7 +30,7 @@ extern BitMap blackOOEmpty, blackOOSafe, blackOOOEmpty, blackOOOSafe;
 extern Move whiteOO, whiteOOO, blackOO, blackOOO;
 
 extern BitMap darkSquares, lightSquares;
-extern int distance[64][64];
+extern uint8_t distance[64][64];   // king steps between two squares, 0..7
 extern int pieceValues[16];
 
 extern BitMap passedWhite[64], passedBlack[64];

@@ -25,6 +25,15 @@ int DRAW_SCORE = 0;
 
 namespace {
 
+// The draw test (no pawns on the board) and the pawn terms (a miss of the cache) are rare
+// at a node; kept out of evaluate, they leave its registers to the path every node takes
+// (drask32 5% faster).
+#if defined(__GNUC__)
+#define DRASK_NOINLINE __attribute__((noinline))
+#else
+#define DRASK_NOINLINE
+#endif
+
 // Units for the phase and imbalance tests; pawns and kings count none.
 constexpr int KNIGHT_UNITS = 3;
 constexpr int BISHOP_UNITS = 3;
@@ -36,26 +45,145 @@ constexpr int ENDGAME_UNITS = 14;
 constexpr int RANK_8_LOW = 56;
 constexpr int RANK_2_LOW = 8;
 
-inline int popSquare(BitMap& set) {
-    const int s = static_cast<int>(firstOne(set));
-    set ^= squareBit[s];
-    return s;
+// The passed ones among pawns (of one colour): no enemy pawn on the squares of its mask.
+inline BitMap passedPawns(BitMap pawns, const BitMap (&mask)[64], BitMap enemyPawns) {
+    BitMap passed = 0;
+    forEachSquare(pawns, [&](int s) {
+        if (!(mask[s] & enemyPawns)) passed |= squareBit[s];
+    });
+    return passed;
 }
 
 // Dead draws recognised without pawns on the board: bare kings, a lone knight, and
 // bishops that all stand on one square colour.
-bool isRecognisedDraw(int unitsWhite, int unitsBlack) {
-    const int whiteKnights = bitCnt(board.whiteKnights), blackKnights = bitCnt(board.blackKnights);
+DRASK_NOINLINE bool isRecognisedDraw(int unitsWhite, int unitsBlack) {
+    const int32_t* const count = board.pieceCount;
     if (unitsWhite == 0 && unitsBlack == 0) return true;
-    if (unitsWhite == KNIGHT_UNITS && whiteKnights == 1 && unitsBlack == 0) return true;
-    if (unitsBlack == KNIGHT_UNITS && blackKnights == 1 && unitsWhite == 0) return true;
+    if (unitsWhite == KNIGHT_UNITS && count[WHITE_KNIGHT] == 1 && unitsBlack == 0) return true;
+    if (unitsBlack == KNIGHT_UNITS && count[BLACK_KNIGHT] == 1 && unitsWhite == 0) return true;
+    const int others = count[WHITE_KNIGHT] + count[BLACK_KNIGHT] + count[WHITE_ROOK] + count[BLACK_ROOK] +
+                       count[WHITE_QUEEN] + count[BLACK_QUEEN];
+    if (others != 0) return false;
     const BitMap bishops = board.whiteBishops | board.blackBishops;
-    const BitMap others = board.whiteKnights | board.blackKnights | board.whiteRooks | board.blackRooks |
-                          board.whiteQueens | board.blackQueens;
-    return bishops && !others && (!(bishops & lightSquares) || !(bishops & darkSquares));
+    return bishops && (!(bishops & lightSquares) || !(bishops & darkSquares));
+}
+
+// The terms of the pawns and of the king's square and shelter, kept for the pawn sets, king
+// squares and phase they were computed for. An entry is used only when all of these are
+// equal, so a cached score is the score computing it again would give; the table only
+// saves the work (most moves of a search leave pawns and kings where they stand).
+struct PawnTerms {
+    BitMap whitePawns, blackPawns;
+    int32_t score;
+    uint32_t kings;   // pawnCacheTag of the entry; 0 for an empty one
+};
+static_assert(sizeof(PawnTerms) == 24, "a cache entry is three 64-bit words");
+
+constexpr int PAWN_CACHE_BITS = 12;
+PawnTerms pawnCache[1 << PAWN_CACHE_BITS];
+
+// The weights the cached terms were computed with. They are variables (tests and tuning
+// change them between evaluations), so every evaluation compares them first and a change
+// empties the cache. The piece-square tables change only in initPieceSquareTables, which
+// empties it itself.
+struct PawnWeights {
+    int shieldFar, shieldNear, passed, backward, isolated, doubled;
+};
+PawnWeights cachedWeights;
+
+inline void keepCacheToWeights() {
+    const PawnWeights& w = cachedWeights;
+    // One test for all six (a change is rare).
+    if ((w.shieldFar ^ SHIELD_FAR_BONUS) | (w.shieldNear ^ SHIELD_NEAR_BONUS) | (w.passed ^ PASSED_PAWN_BONUS) |
+        (w.backward ^ BACKWARD_PAWN_PENALTY) | (w.isolated ^ ISOLATED_PAWN_PENALTY) | (w.doubled ^ DOUBLED_PAWN_PENALTY))
+        clearPawnCache();
+}
+
+// Never 0: bit 13 is set in every tag.
+inline uint32_t pawnCacheTag(int wk, int bk, bool endgame) {
+    return static_cast<uint32_t>(wk) | static_cast<uint32_t>(bk) << 6 | (endgame ? 1u : 0u) << 12 | 1u << 13;
+}
+
+// Sections 4 and 9 (White's pawns and king) and the same for Black from section 10: they
+// read nothing but the two pawn sets, the two king squares and the phase.
+DRASK_NOINLINE void computePawnTerms(PawnTerms& entry, int wk, int bk, bool endgame) {
+    int score = 0;
+    // 4. White pawns. White's passed and isolated terms double in the endgame; Black's do not.
+    forEachSquare(board.whitePawns, [&](int s) {
+        score += pawnTableWhite[s] + pawnNearEnemyKing[distance[s][bk]];
+        if (endgame) score += pawnNearOwnKing[distance[s][wk]];
+        if (!(passedWhite[s] & board.blackPawns)) {
+            score += endgame ? 2 * PASSED_PAWN_BONUS : PASSED_PAWN_BONUS;
+        }
+        if ((board.whitePawns ^ squareBit[s]) & fileMask[s]) score -= DOUBLED_PAWN_PENALTY;
+        if (!(isolatedWhite[s] & board.whitePawns)) {
+            score -= endgame ? 2 * ISOLATED_PAWN_PENALTY : ISOLATED_PAWN_PENALTY;
+        } else if (s < RANK_8_LOW && (whitePawnAttacks[s + 8] & board.blackPawns) &&
+                   !(backwardWhite[s] & board.whitePawns)) {
+            // A pawn on rank 8 (only after a set-up) has no square in front and is not backward.
+            score -= BACKWARD_PAWN_PENALTY;
+        }
+    });
+
+    // 9. White king.
+    if (endgame) {
+        score += kingEndTableWhite[wk];
+    } else {
+        score += kingTableWhite[wk] + SHIELD_NEAR_BONUS * bitCnt(kingShieldNearWhite[wk] & board.whitePawns) +
+                 SHIELD_FAR_BONUS * bitCnt(kingShieldFarWhite[wk] & board.whitePawns);
+    }
+
+    // Black's pawns and king, from section 10: every term subtracted.
+    forEachSquare(board.blackPawns, [&](int s) {
+        score -= pawnTableBlack[s] + pawnNearEnemyKing[distance[s][wk]];
+        if (endgame) score -= pawnNearOwnKing[distance[s][bk]];
+        if (!(passedBlack[s] & board.whitePawns)) {
+            score -= PASSED_PAWN_BONUS;
+        }
+        if ((board.blackPawns ^ squareBit[s]) & fileMask[s]) score += DOUBLED_PAWN_PENALTY;
+        if (!(isolatedBlack[s] & board.blackPawns)) {
+            score += ISOLATED_PAWN_PENALTY;
+        } else if (s >= RANK_2_LOW && (blackPawnAttacks[s - 8] & board.whitePawns) &&
+                   !(backwardBlack[s] & board.blackPawns)) {
+            // A pawn on rank 1 (only after a set-up) has no square in front and is not backward.
+            score += BACKWARD_PAWN_PENALTY;
+        }
+    });
+
+    if (endgame) {
+        score -= kingEndTableBlack[bk];
+    } else {
+        score -= kingTableBlack[bk] + SHIELD_NEAR_BONUS * bitCnt(kingShieldNearBlack[bk] & board.blackPawns) +
+                 SHIELD_FAR_BONUS * bitCnt(kingShieldFarBlack[bk] & board.blackPawns);
+    }
+
+    entry.whitePawns = board.whitePawns;
+    entry.blackPawns = board.blackPawns;
+    entry.score = score;
+    entry.kings = pawnCacheTag(wk, bk, endgame);
+}
+
+const PawnTerms& pawnTerms(int wk, int bk, bool endgame) {
+    keepCacheToWeights();
+    const uint32_t tag = pawnCacheTag(wk, bk, endgame);
+    const BitMap whitePawns = board.whitePawns, blackPawns = board.blackPawns;
+    // On 32-bit targets the halves are multiplied apart: no 64-bit product.
+    const uint32_t mix = (static_cast<uint32_t>(whitePawns) ^ static_cast<uint32_t>(blackPawns >> 32)) * 0x9E3779B1u +
+                         (static_cast<uint32_t>(whitePawns >> 32) ^ static_cast<uint32_t>(blackPawns)) * 0x85EBCA77u +
+                         tag * 0xC2B2AE3Du;
+    PawnTerms& entry = pawnCache[mix >> (32 - PAWN_CACHE_BITS)];
+    if (entry.kings != tag || entry.whitePawns != whitePawns || entry.blackPawns != blackPawns)
+        computePawnTerms(entry, wk, bk, endgame);
+    return entry;
 }
 
 }  // namespace
+
+void clearPawnCache() {
+    for (PawnTerms& entry : pawnCache) entry = PawnTerms{};
+    cachedWeights = {SHIELD_FAR_BONUS, SHIELD_NEAR_BONUS, PASSED_PAWN_BONUS, BACKWARD_PAWN_PENALTY,
+                     ISOLATED_PAWN_PENALTY, DOUBLED_PAWN_PENALTY};
+}
 
 int evaluate() {
     const bool whiteToMove = board.sideToMove == SIDE_WHITE;
@@ -63,11 +191,13 @@ int evaluate() {
     const int wk = static_cast<int>(firstOne(board.whiteKing));
     const int bk = static_cast<int>(firstOne(board.blackKing));
 
-    const int whitePawnCount = bitCnt(board.whitePawns), blackPawnCount = bitCnt(board.blackPawns);
-    const int whiteKnightCount = bitCnt(board.whiteKnights), blackKnightCount = bitCnt(board.blackKnights);
-    const int whiteBishopCount = bitCnt(board.whiteBishops), blackBishopCount = bitCnt(board.blackBishops);
-    const int whiteRookCount = bitCnt(board.whiteRooks), blackRookCount = bitCnt(board.blackRooks);
-    const int whiteQueenCount = bitCnt(board.whiteQueens), blackQueenCount = bitCnt(board.blackQueens);
+    // Kept by makeMove and the position set-up: the same as bitCnt of each set.
+    const int32_t* const count = board.pieceCount;
+    const int whitePawnCount = count[WHITE_PAWN], blackPawnCount = count[BLACK_PAWN];
+    const int whiteKnightCount = count[WHITE_KNIGHT], blackKnightCount = count[BLACK_KNIGHT];
+    const int whiteBishopCount = count[WHITE_BISHOP], blackBishopCount = count[BLACK_BISHOP];
+    const int whiteRookCount = count[WHITE_ROOK], blackRookCount = count[BLACK_ROOK];
+    const int whiteQueenCount = count[WHITE_QUEEN], blackQueenCount = count[BLACK_QUEEN];
     const int unitsWhite = KNIGHT_UNITS * whiteKnightCount + BISHOP_UNITS * whiteBishopCount +
                            ROOK_UNITS * whiteRookCount + QUEEN_UNITS * whiteQueenCount;
     const int unitsBlack = KNIGHT_UNITS * blackKnightCount + BISHOP_UNITS * blackBishopCount +
@@ -89,111 +219,52 @@ int evaluate() {
     // 3. Phase.
     const bool endgame = unitsWhite <= ENDGAME_UNITS || unitsBlack <= ENDGAME_UNITS;
 
-    // 4. White pawns. White's passed and isolated terms double in the endgame; Black's do not.
-    BitMap passedWhitePawns = 0;
-    for (BitMap set = board.whitePawns; set;) {
-        const int s = popSquare(set);
-        score += pawnTableWhite[s] + pawnNearEnemyKing[distance[s][bk]];
-        if (endgame) score += pawnNearOwnKing[distance[s][wk]];
-        if (!(passedWhite[s] & board.blackPawns)) {
-            score += endgame ? 2 * PASSED_PAWN_BONUS : PASSED_PAWN_BONUS;
-            passedWhitePawns |= squareBit[s];
-        }
-        if ((board.whitePawns ^ squareBit[s]) & fileMask[s]) score -= DOUBLED_PAWN_PENALTY;
-        if (!(isolatedWhite[s] & board.whitePawns)) {
-            score -= endgame ? 2 * ISOLATED_PAWN_PENALTY : ISOLATED_PAWN_PENALTY;
-        } else if (s < RANK_8_LOW && (whitePawnAttacks[s + 8] & board.blackPawns) &&
-                   !(backwardWhite[s] & board.whitePawns)) {
-            // A pawn on rank 8 (only after a set-up) has no square in front and is not backward.
-            score -= BACKWARD_PAWN_PENALTY;
-        }
-    }
+    // 4., 9. and the pawns and king of 10.: from the cache, or computed and kept there.
+    score += pawnTerms(wk, bk, endgame).score;
 
     // 5. White knights.
-    for (BitMap set = board.whiteKnights; set;) {
-        const int s = popSquare(set);
+    forEachSquare(board.whiteKnights, [&](int s) {
         score += knightTableWhite[s] + knightNearKing[distance[s][bk]];
-    }
+    });
 
     // 6. White bishops.
     if ((board.whiteBishops & lightSquares) && (board.whiteBishops & darkSquares)) score += BISHOP_PAIR_BONUS;
-    for (BitMap set = board.whiteBishops; set;) {
-        const int s = popSquare(set);
+    forEachSquare(board.whiteBishops, [&](int s) {
         score += bishopTableWhite[s] + bishopNearKing[distance[s][bk]];
-    }
+    });
 
     // 7. White rooks, with a bonus below the most advanced own passed pawn of their file.
-    for (BitMap set = board.whiteRooks; set;) {
-        const int s = popSquare(set);
+    forEachSquare(board.whiteRooks, [&](int s) {
         score += rookTableWhite[s] + rookNearKing[distance[s][bk]];
-        const BitMap passers = passedWhitePawns & fileMask[s];
+        const BitMap passers = passedPawns(board.whitePawns & fileMask[s], passedWhite, board.blackPawns);
         if (passers && s < static_cast<int>(lastOne(passers))) score += ROOK_BEHIND_PASSER_BONUS;
-    }
+    });
 
     // 8. White queens.
-    for (BitMap set = board.whiteQueens; set;) {
-        const int s = popSquare(set);
+    forEachSquare(board.whiteQueens, [&](int s) {
         score += queenTableWhite[s] + queenNearKing[distance[s][bk]];
-    }
-
-    // 9. White king.
-    if (endgame) {
-        score += kingEndTableWhite[wk];
-    } else {
-        score += kingTableWhite[wk] + SHIELD_NEAR_BONUS * bitCnt(kingShieldNearWhite[wk] & board.whitePawns) +
-                 SHIELD_FAR_BONUS * bitCnt(kingShieldFarWhite[wk] & board.whitePawns);
-    }
+    });
 
     // 10. Black, every term subtracted.
-    BitMap passedBlackPawns = 0;
-    for (BitMap set = board.blackPawns; set;) {
-        const int s = popSquare(set);
-        score -= pawnTableBlack[s] + pawnNearEnemyKing[distance[s][wk]];
-        if (endgame) score -= pawnNearOwnKing[distance[s][bk]];
-        if (!(passedBlack[s] & board.whitePawns)) {
-            score -= PASSED_PAWN_BONUS;
-            passedBlackPawns |= squareBit[s];
-        }
-        if ((board.blackPawns ^ squareBit[s]) & fileMask[s]) score += DOUBLED_PAWN_PENALTY;
-        if (!(isolatedBlack[s] & board.blackPawns)) {
-            score += ISOLATED_PAWN_PENALTY;
-        } else if (s >= RANK_2_LOW && (blackPawnAttacks[s - 8] & board.whitePawns) &&
-                   !(backwardBlack[s] & board.blackPawns)) {
-            // A pawn on rank 1 (only after a set-up) has no square in front and is not backward.
-            score += BACKWARD_PAWN_PENALTY;
-        }
-    }
-
-    for (BitMap set = board.blackKnights; set;) {
-        const int s = popSquare(set);
+    forEachSquare(board.blackKnights, [&](int s) {
         score -= knightTableBlack[s] + knightNearKing[distance[s][wk]];
-    }
+    });
 
     if ((board.blackBishops & lightSquares) && (board.blackBishops & darkSquares)) score -= BISHOP_PAIR_BONUS;
-    for (BitMap set = board.blackBishops; set;) {
-        const int s = popSquare(set);
+    forEachSquare(board.blackBishops, [&](int s) {
         score -= bishopTableBlack[s] + bishopNearKing[distance[s][wk]];
-    }
+    });
 
     // Black rooks earn the bonus above the most advanced black passed pawn of their file.
-    for (BitMap set = board.blackRooks; set;) {
-        const int s = popSquare(set);
+    forEachSquare(board.blackRooks, [&](int s) {
         score -= rookTableBlack[s] + rookNearKing[distance[s][wk]];
-        const BitMap passers = passedBlackPawns & fileMask[s];
+        const BitMap passers = passedPawns(board.blackPawns & fileMask[s], passedBlack, board.whitePawns);
         if (passers && s > static_cast<int>(firstOne(passers))) score -= ROOK_BEHIND_PASSER_BONUS;
-    }
+    });
 
-    for (BitMap set = board.blackQueens; set;) {
-        const int s = popSquare(set);
+    forEachSquare(board.blackQueens, [&](int s) {
         score -= queenTableBlack[s] + queenNearKing[distance[s][wk]];
-    }
-
-    if (endgame) {
-        score -= kingEndTableBlack[bk];
-    } else {
-        score -= kingTableBlack[bk] + SHIELD_NEAR_BONUS * bitCnt(kingShieldNearBlack[bk] & board.blackPawns) +
-                 SHIELD_FAR_BONUS * bitCnt(kingShieldFarBlack[bk] & board.blackPawns);
-    }
+    });
 
     // 11. From the side to move's point of view.
     return whiteToMove ? score : -score;

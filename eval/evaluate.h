@@ -8,5 +8,8 @@ extern int PASSED_PAWN_BONUS, BACKWARD_PAWN_PENALTY, ISOLATED_PAWN_PENALTY, DOUB
 
 extern int DRAW_SCORE;
 
+// Empties the cache of pawn and king terms; for a change of the weights or tables they use.
+void clearPawnCache();
+
 // Static score of the board's position from the side to move's point of view.
 int evaluate();

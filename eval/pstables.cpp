@@ -1,6 +1,7 @@
 #include "eval/pstables.h"
 
 #include "board/bitmap.h"
+#include "eval/evaluate.h"
 
 // Each table is written as a diagram seen from White: the first row is rank 8, files a..h.
 // Until initPieceSquareTables runs, the white copies hold the diagram; afterwards they are
@@ -105,4 +106,6 @@ void initPieceSquareTables() {
     flipTable(queenTableWhite, queenTableBlack);
     flipTable(kingTableWhite, kingTableBlack);
     flipTable(kingEndTableWhite, kingEndTableBlack);
+    // Terms computed from the diagrams would no longer hold.
+    clearPawnCache();
 }

@@ -48,9 +48,7 @@ void scoreAndInsert(int start, int& end, Move move) {
 }
 
 void addCaptures(int start, int& end, int piece, int from, BitMap targets) {
-    while (targets) {
-        const int to = static_cast<int>(firstOne(targets));
-        targets ^= squareBit[to];
+    forEachSquare(targets, [&](int to) {
         Move move;
         move.clearMove();
         move.setMovePiece(piece);
@@ -58,13 +56,17 @@ void addCaptures(int start, int& end, int piece, int from, BitMap targets) {
         move.setMoveTo(to);
         move.setMoveCaptured(board.square[to]);
         scoreAndInsert(start, end, move);
-    }
+    });
 }
 
 }  // namespace
 
 int generateCaptures(int start) {
-    if (!moveRoom(start)) return start;
+    // Far from the end of moveStack every placement's moves fit; only near it (or for a
+    // start outside the stack) is the position's own bound counted.
+    if (start < 0 || start > MOVE_STACK_SIZE - MOST_MOVES_ANY_PLACEMENT) {
+        if (!moveRoom(start)) return start;
+    }
 
     const bool white = board.sideToMove == SIDE_WHITE;
     const CaptureSide& side = white ? WHITE_CAPTURES : BLACK_CAPTURES;
@@ -78,9 +80,7 @@ int generateCaptures(int start) {
     const int ep = board.epSquare;
     const bool epPossible = ep != 0 && onRank(ep, side.epRankLow) && board.square[ep + side.epBehind] == side.enemyPawn;
 
-    for (BitMap pawns = white ? board.whitePawns : board.blackPawns; pawns;) {
-        const int from = static_cast<int>(firstOne(pawns));
-        pawns ^= squareBit[from];
+    forEachSquare(white ? board.whitePawns : board.blackPawns, [&](int from) {
         BitMap reach = targets & side.pawnAttacks[from];
         if (onRank(from, side.pushRankLow)) reach |= empty & side.pawnMoves[from];
         while (reach) {
@@ -112,35 +112,25 @@ int generateCaptures(int start) {
             move.setMovePromotion(side.pawn);
             scoreAndInsert(start, end, move);
         }
-    }
+    });
 
-    for (BitMap set = white ? board.whiteKnights : board.blackKnights; set;) {
-        const int from = static_cast<int>(firstOne(set));
-        set ^= squareBit[from];
+    forEachSquare(white ? board.whiteKnights : board.blackKnights, [&](int from) {
         addCaptures(start, end, side.knight, from, targets & knightAttacks[from]);
-    }
-    for (BitMap set = white ? board.whiteBishops : board.blackBishops; set;) {
-        const int from = static_cast<int>(firstOne(set));
-        set ^= squareBit[from];
+    });
+    forEachSquare(white ? board.whiteBishops : board.blackBishops, [&](int from) {
         addCaptures(start, end, side.bishop, from,
                     targets & (slideDiagA1H8(from, occupied) | slideDiagA8H1(from, occupied)));
-    }
-    for (BitMap set = white ? board.whiteRooks : board.blackRooks; set;) {
-        const int from = static_cast<int>(firstOne(set));
-        set ^= squareBit[from];
+    });
+    forEachSquare(white ? board.whiteRooks : board.blackRooks, [&](int from) {
         addCaptures(start, end, side.rook, from, targets & (slideRank(from, occupied) | slideFile(from, occupied)));
-    }
-    for (BitMap set = white ? board.whiteQueens : board.blackQueens; set;) {
-        const int from = static_cast<int>(firstOne(set));
-        set ^= squareBit[from];
+    });
+    forEachSquare(white ? board.whiteQueens : board.blackQueens, [&](int from) {
         addCaptures(start, end, side.queen, from,
                     targets & (slideRank(from, occupied) | slideFile(from, occupied) | slideDiagA1H8(from, occupied) |
                                slideDiagA8H1(from, occupied)));
-    }
-    for (BitMap set = white ? board.whiteKing : board.blackKing; set;) {
-        const int from = static_cast<int>(firstOne(set));
-        set ^= squareBit[from];
+    });
+    forEachSquare(white ? board.whiteKing : board.blackKing, [&](int from) {
         addCaptures(start, end, side.king, from, targets & kingAttacks[from]);
-    }
+    });
     return end;
 }

@@ -3,17 +3,6 @@
 #include "board/tables.h"
 #include "movegen/attacksinline.h"
 
-namespace {
-
-// The most moves the side to move can have in any placement of up to 64 pieces: with n
-// own pieces, p of them pawns, every other piece reaches at most the 64 - n squares not
-// its own, a pawn at most 12 moves (three targets from the seventh rank, four
-// promotions each; elsewhere at most four targets), and castling adds two. The sum
-// (n - p)(64 - n) + 12p + 2 is largest with 32 pieces and no pawns: 1026.
-constexpr int MOST_MOVES_ANY_PLACEMENT = 32 * 32 + 2;
-
-}  // namespace
-
 int moveBound() {
     const bool white = board.sideToMove == SIDE_WHITE;
     const int pawns = bitCnt(white ? board.whitePawns : board.blackPawns);
@@ -35,12 +24,10 @@ constexpr uint32_t moveWord(unsigned from, unsigned to, unsigned piece, unsigned
 // One move per target of the piece whose from and piece fields are in base, ascending;
 // the captured field is what stands on the target (0 for a quiet move).
 inline Move* storeTargets(Move* out, uint32_t base, BitMap targets) {
-    while (targets) {
-        const unsigned to = firstOne(targets);
-        targets &= targets - 1;
-        out->moveInt = base | (to << 6) | (static_cast<uint32_t>(board.square[to]) << 16);
+    forEachSquare(targets, [&](int to) {
+        out->moveInt = base | (static_cast<uint32_t>(to) << 6) | (static_cast<uint32_t>(board.square[to]) << 16);
         out++;
-    }
+    });
     return out;
 }
 
@@ -75,8 +62,8 @@ int generateSide(int index) {
     const bool epPossible = (ep >> 3) == epRank && board.square[ep] == EMPTY && board.square[ep + epBehind] == enemyPawn;
     const BitMap epBit = epPossible ? squareBit[ep] : 0;
 
-    for (BitMap pieces = BLACK ? board.blackPawns : board.whitePawns; pieces; pieces &= pieces - 1) {
-        const unsigned from = firstOne(pieces);
+    forEachSquare(BLACK ? board.blackPawns : board.whitePawns, [&](int square) {
+        const unsigned from = static_cast<unsigned>(square);
         BitMap targets = pawnMoves[from] & free;
         if (targets && static_cast<int>(from >> 3) == startRank) targets |= pawnDoubleMoves[from] & free;
         targets |= pawnAttacks[from] & enemy;
@@ -96,31 +83,26 @@ int generateSide(int index) {
             out = storeTargets(out, base, targets);
         }
         if (pawnAttacks[from] & epBit) (out++)->moveInt = moveWord(from, ep, pawn, enemyPawn, pawn);
-    }
-    for (BitMap pieces = BLACK ? board.blackKnights : board.whiteKnights; pieces; pieces &= pieces - 1) {
-        const unsigned from = firstOne(pieces);
+    });
+    forEachSquare(BLACK ? board.blackKnights : board.whiteKnights, [&](int from) {
         out = storeTargets(out, moveWord(from, 0, knight, 0, 0), knightAttacks[from] & notOwn);
-    }
-    for (BitMap pieces = BLACK ? board.blackBishops : board.whiteBishops; pieces; pieces &= pieces - 1) {
-        const int from = static_cast<int>(firstOne(pieces));
+    });
+    forEachSquare(BLACK ? board.blackBishops : board.whiteBishops, [&](int from) {
         out = storeTargets(out, moveWord(from, 0, bishop, 0, 0),
                            (slideDiagA1H8(from, occupied) | slideDiagA8H1(from, occupied)) & notOwn);
-    }
-    for (BitMap pieces = BLACK ? board.blackRooks : board.whiteRooks; pieces; pieces &= pieces - 1) {
-        const int from = static_cast<int>(firstOne(pieces));
+    });
+    forEachSquare(BLACK ? board.blackRooks : board.whiteRooks, [&](int from) {
         out = storeTargets(out, moveWord(from, 0, rook, 0, 0),
                            (slideFile(from, occupied) | slideRank(from, occupied)) & notOwn);
-    }
-    for (BitMap pieces = BLACK ? board.blackQueens : board.whiteQueens; pieces; pieces &= pieces - 1) {
-        const int from = static_cast<int>(firstOne(pieces));
+    });
+    forEachSquare(BLACK ? board.blackQueens : board.whiteQueens, [&](int from) {
         out = storeTargets(out, moveWord(from, 0, queen, 0, 0),
                            (slideFile(from, occupied) | slideRank(from, occupied) | slideDiagA1H8(from, occupied) |
                             slideDiagA8H1(from, occupied)) & notOwn);
-    }
-    for (BitMap pieces = BLACK ? board.blackKing : board.whiteKing; pieces; pieces &= pieces - 1) {
-        const unsigned from = firstOne(pieces);
+    });
+    forEachSquare(BLACK ? board.blackKing : board.whiteKing, [&](int from) {
         out = storeTargets(out, moveWord(from, 0, king, 0, 0), kingAttacks[from] & notOwn);
-    }
+    });
 
     // Castling needs the right, the king and that rook on their home squares, the squares
     // between empty and the king's path unattacked. A set-up position may carry a right

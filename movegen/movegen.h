@@ -5,6 +5,13 @@
 // a pawn at most 3 targets times 4 promotions, knight 8, bishop 13, rook 14,
 // queen 27, king 8 plus two castlings.
 int moveBound();
+// The most moves the side to move can have in any placement of up to 64 pieces: with n
+// own pieces, p of them pawns, every other piece reaches at most the 64 - n squares not
+// its own, a pawn at most 12 moves (three targets from the seventh rank, four
+// promotions each; elsewhere at most four targets), and castling adds two. The sum
+// (n - p)(64 - n) + 12p + 2 is largest with 32 pieces and no pawns: 1026. moveBound
+// never exceeds it.
+constexpr int MOST_MOVES_ANY_PLACEMENT = 32 * 32 + 2;
 // True when moveStack has room from index for every move of the current position.
 inline bool moveRoom(int index) { return index >= 0 && index + moveBound() <= MOVE_STACK_SIZE; }
 

@@ -21,23 +21,38 @@ inline BitMap queensAndBishops() {
 
 // The square of the least valuable attacker of one colour, or -1 when it has none or when
 // only its king is left and an attacker of the other colour would take the king.
+// The kinds are tried cheapest first and each set is formed only when it is tried.
 int nextCapturer(BitMap attackers, bool white, bool promotionRank) {
     const BitMap own = attackers & (white ? board.whitePieces : board.blackPieces);
     if (!own) return -1;
-    const BitMap pawns = own & (white ? board.whitePawns : board.blackPawns);
-    const BitMap knights = own & (white ? board.whiteKnights : board.blackKnights);
-    const BitMap bishops = own & (white ? board.whiteBishops : board.blackBishops);
-    const BitMap rooks = own & (white ? board.whiteRooks : board.blackRooks);
-    const BitMap queens = own & (white ? board.whiteQueens : board.blackQueens);
-    const BitMap kings = own & (white ? board.whiteKing : board.blackKing);
+    const BitMap pawns = white ? board.whitePawns : board.blackPawns;
+    BitMap kind;
     // On its promotion rank a pawn's recapture makes a queen, so it waits behind the rooks.
-    const BitMap order[5] = {promotionRank ? knights : pawns, promotionRank ? bishops : knights,
-                             promotionRank ? rooks : bishops, promotionRank ? pawns : rooks, queens};
-    for (const BitMap kind : order)
-        if (kind) return static_cast<int>(firstOne(kind));
+    if (!promotionRank && (kind = own & pawns)) return static_cast<int>(firstOne(kind));
+    if ((kind = own & (white ? board.whiteKnights : board.blackKnights))) return static_cast<int>(firstOne(kind));
+    if ((kind = own & (white ? board.whiteBishops : board.blackBishops))) return static_cast<int>(firstOne(kind));
+    if ((kind = own & (white ? board.whiteRooks : board.blackRooks))) return static_cast<int>(firstOne(kind));
+    if (promotionRank && (kind = own & pawns)) return static_cast<int>(firstOne(kind));
+    if ((kind = own & (white ? board.whiteQueens : board.blackQueens))) return static_cast<int>(firstOne(kind));
+    const BitMap kings = own & (white ? board.whiteKing : board.blackKing);
     const BitMap enemy = attackers & (white ? board.blackPieces : board.whitePieces);
     if (kings && !enemy) return static_cast<int>(firstOne(kings));
     return -1;
+}
+
+// The slider that the capture from one square along a heading uncovered, if any: the first
+// of the kind that moves along that line behind the pieces that have taken part.
+template <int LINE>
+inline BitMap uncovered(BitMap candidates, const BitMap* ray, BitMap remaining, int target) {
+    const BitMap behind = candidates & ray[target] & remaining;
+    if (!behind) return 0;
+    // Pieces that have taken part are transparent; the first slider met beyond them joins.
+    const BitMap occupied = board.occupiedSquares & remaining;
+    const BitMap line = LINE == 0   ? slideDiagA1H8(target, occupied)
+                        : LINE == 1 ? slideDiagA8H1(target, occupied)
+                        : LINE == 2 ? slideFile(target, occupied)
+                                    : slideRank(target, occupied);
+    return behind & line;
 }
 
 }  // namespace
@@ -52,24 +67,17 @@ BitMap attacksTo(int target) {
 }
 
 BitMap revealNextAttacker(BitMap attackers, BitMap remaining, int target, int heading) {
-    BitMap candidates;
-    const BitMap* ray;
-    BitMap (*lineAttack)(int, BitMap);
     switch (heading) {
-        case -9: candidates = queensAndBishops(); ray = raySouthWest; lineAttack = slideDiagA1H8; break;
-        case 9: candidates = queensAndBishops(); ray = rayNorthEast; lineAttack = slideDiagA1H8; break;
-        case -7: candidates = queensAndBishops(); ray = raySouthEast; lineAttack = slideDiagA8H1; break;
-        case 7: candidates = queensAndBishops(); ray = rayNorthWest; lineAttack = slideDiagA8H1; break;
-        case -8: candidates = queensAndRooks(); ray = raySouth; lineAttack = slideFile; break;
-        case 8: candidates = queensAndRooks(); ray = rayNorth; lineAttack = slideFile; break;
-        case -1: candidates = queensAndRooks(); ray = rayWest; lineAttack = slideRank; break;
-        case 1: candidates = queensAndRooks(); ray = rayEast; lineAttack = slideRank; break;
+        case -9: return attackers | uncovered<0>(queensAndBishops(), raySouthWest, remaining, target);
+        case 9: return attackers | uncovered<0>(queensAndBishops(), rayNorthEast, remaining, target);
+        case -7: return attackers | uncovered<1>(queensAndBishops(), raySouthEast, remaining, target);
+        case 7: return attackers | uncovered<1>(queensAndBishops(), rayNorthWest, remaining, target);
+        case -8: return attackers | uncovered<2>(queensAndRooks(), raySouth, remaining, target);
+        case 8: return attackers | uncovered<2>(queensAndRooks(), rayNorth, remaining, target);
+        case -1: return attackers | uncovered<3>(queensAndRooks(), rayWest, remaining, target);
+        case 1: return attackers | uncovered<3>(queensAndRooks(), rayEast, remaining, target);
         default: return attackers;   // no line: nothing stood behind a knight or on the target
     }
-    const BitMap behind = candidates & ray[target] & remaining;
-    if (!behind) return attackers;
-    // Pieces that have taken part are transparent; the first slider met beyond them joins.
-    return attackers | (behind & lineAttack(target, board.occupiedSquares & remaining));
 }
 
 int see(Move move) {

@@ -17,8 +17,22 @@ inline uint32_t (&historyOfSideToMove())[64][64] {
     return board.sideToMove == SIDE_WHITE ? board.historyWhite : board.historyBlack;
 }
 
+// The ordering values of each node's moves as pickNextMove last read them, in the slots of
+// moveStack they belong to (a node's children write only slots above its list), so that
+// the next pick of the node need not look up every counter again: a counter of the side to
+// move changes only through addHistory, which counts its additions per side. A ply's
+// values are reused only by the pick right after the one that read them, at the same node,
+// with no addition for that side in between.
+uint32_t orderValue[MOVE_STACK_SIZE];
+uint32_t historyAdditions[2];
+uint32_t valuesAdditions[MAX_PLY];   // historyAdditions of the side when a ply's values were read
+int32_t valuesNext[MAX_PLY];         // the index whose pick may reuse them; -1 for none
+
+inline int sideIndex() { return board.sideToMove == SIDE_WHITE ? 0 : 1; }
+
 inline void addHistory(Move move, int depth) {
     historyOfSideToMove()[move.moveFrom()][move.moveTo()] += static_cast<uint32_t>(depth * depth);
+    historyAdditions[sideIndex()]++;
 }
 
 // The depth of a null-move search. The reduction comes unchecked from the ini file, and a
@@ -66,26 +80,44 @@ void pickNextMove(int ply, int index, int depth) {
                 const Move m = list[index];
                 list[index] = list[j];
                 list[j] = m;
+                valuesNext[ply] = -1;
                 return;
             }
         }
     }
 
     // Strictly greater, so that among equal counters the earliest move stays first.
-    const uint32_t (&history)[64][64] = historyOfSideToMove();
+    uint32_t* const value = orderValue;
+    const uint32_t additions = historyAdditions[sideIndex()];
     int best = index;
-    uint32_t bestValue = history[list[index].moveFrom()][list[index].moveTo()];
-    for (int j = index + 1; j < end; j++) {
-        const uint32_t value = history[list[j].moveFrom()][list[j].moveTo()];
-        if (value > bestValue) {
-            best = j;
-            bestValue = value;
+    uint32_t bestValue;
+    if (index == board.plyStart[ply] || index != valuesNext[ply] || valuesAdditions[ply] != additions) {
+        const uint32_t (&history)[64][64] = historyOfSideToMove();
+        bestValue = value[index] = history[list[index].moveFrom()][list[index].moveTo()];
+        for (int j = index + 1; j < end; j++) {
+            const uint32_t v = value[j] = history[list[j].moveFrom()][list[j].moveTo()];
+            if (v > bestValue) {
+                best = j;
+                bestValue = v;
+            }
+        }
+        valuesAdditions[ply] = additions;
+    } else {
+        bestValue = value[index];
+        for (int j = index + 1; j < end; j++) {
+            if (value[j] > bestValue) {
+                best = j;
+                bestValue = value[j];
+            }
         }
     }
+    valuesNext[ply] = index + 1;
     if (best > index) {
         const Move m = list[index];
         list[index] = list[best];
         list[best] = m;
+        value[best] = value[index];
+        value[index] = bestValue;
     }
 }
 

@@ -62,6 +62,11 @@ TEST_F(BitMapTest, FastPrimitivesAgreeWithTheTableForms) {
         EXPECT_EQ(lastOne(x), lastOneByTable(x));
         EXPECT_EQ(bitCnt(x), bitCntByFolding(x));
         EXPECT_EQ(bitCnt(x), naiveCount(x));
+        // forEachSquare visits every square once, lowest first, as a firstOne loop does.
+        std::vector<int> visited, expected;
+        forEachSquare(x, [&](int s) { visited.push_back(s); });
+        for (BitMap rest = x; rest; rest &= rest - 1) expected.push_back(static_cast<int>(firstOne(rest)));
+        EXPECT_EQ(visited, expected);
         if (x != 0) {
             EXPECT_TRUE(x & (1ULL << firstOne(x)));
             EXPECT_EQ(x & ((1ULL << firstOne(x)) - 1), 0u);

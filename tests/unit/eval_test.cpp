@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 #include "board/board.h"
+#include "board/makemove.h"
 #include "eval/evaluate.h"
 #include "eval/pstables.h"
+#include "movegen/attacks.h"
+#include "movegen/movegen.h"
 #include "testsupport.h"
 
 namespace {
@@ -224,3 +229,34 @@ TEST(PieceSquareTables, WhiteCopyIsTheMirrorOfTheBlackCopy) {
 }
 
 }  // namespace
+
+// The cache of pawn and king terms must give what computing them again gives: along random
+// games (pawn moves, captures, promotions and king moves change what the terms read; most
+// moves leave them alone) each evaluation is compared with one made after emptying it.
+TEST(Evaluate, CachedPawnTermsEqualTermsComputedAgain) {
+    const char* const fens[] = {START_FEN, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+                                "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", "4k3/1P6/8/8/8/8/6p1/4K3 w - - 0 1"};
+    std::mt19937 random(15);
+    for (const char* fen : fens) {
+        SCOPED_TRACE(fen);
+        for (int game = 0; game < 20; game++) {
+            setFen(fen);
+            for (int ply = 0; ply < 60; ply++) {
+                const int warm = evaluate();
+                clearPawnCache();
+                ASSERT_EQ(warm, evaluate()) << "game " << game << " ply " << ply;
+                board.plyStart[0] = 0;
+                const int end = generateMoves(0);
+                std::vector<Move> legal;
+                for (int i = 0; i < end; i++) {
+                    const Move move = board.moveStack[i];
+                    makeMove(move);
+                    if (!leftInCheck()) legal.push_back(move);
+                    unmakeMove(move);
+                }
+                if (legal.empty()) break;
+                makeMove(legal[random() % legal.size()]);
+            }
+        }
+    }
+}

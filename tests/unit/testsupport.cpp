@@ -82,6 +82,8 @@ std::string boardProblems() {
     if (wp != board.whitePawnMaterial || bp != board.blackPawnMaterial || wpc != board.whitePieceMaterial ||
         bpc != board.blackPieceMaterial || board.material != wp + wpc - bp - bpc)
         problems << "material; ";
+    for (int code = 0; code < 16; code++)
+        if (board.pieceCount[code] != (sets[code] ? bitCnt(*sets[code]) : 0)) problems << "count of code " << code << "; ";
     if (board.hashKey != computeHashKey()) problems << "hash key; ";
     if (board.sideToMove > 1) problems << "side to move; ";
     if (board.epSquare < 0 || board.epSquare > 63) problems << "epSquare; ";
