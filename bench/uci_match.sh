@@ -37,129 +37,23 @@ while getopts "g:t:i:o:d:" option; do
   esac
 done
 shift $((OPTIND - 1))
-program=${1:-$root/build/linux64/drask64}
-if [ ! -x "$program" ] && [ "$program" = "$root/build/linux64/drask64" ]; then
-  cmake -S "$root" -B "$root/build/linux64" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$root/build/linux64" --target drask -j2 >/dev/null
-fi
-[ -x "$program" ] || { echo "no program $program" >&2; exit 1; }
-program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
-for tool in /usr/games/xboard /usr/games/polyglot Xvfb; do
-  command -v "$tool" >/dev/null || { echo "not installed: $tool" >&2; exit 1; }
-done
-case $dir in *" "*) echo "xboard splits engine commands at blanks: choose a directory without" >&2; exit 2 ;; esac
-mkdir -p "$dir"
-dir=$(cd "$dir" && pwd)
+. "$root/bench/matchsupport.sh"
+resolveProgram "${1:-}"
+requireTools /usr/games/xboard /usr/games/polyglot Xvfb
+prepareDir
+writeOpenings
+writeEngineWrapper
+startXvfb
 
-cat >"$dir/openings.pgn" <<'PGN'
-[Event "Ruy Lopez"]
-1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 *
-
-[Event "Sicilian"]
-1. e4 c5 2. Nf3 d6 3. d4 cxd4 4. Nxd4 Nf6 5. Nc3 *
-
-[Event "Queen's Gambit Declined"]
-1. d4 d5 2. c4 e6 3. Nc3 Nf6 *
-
-[Event "King's Indian"]
-1. d4 Nf6 2. c4 g6 3. Nc3 Bg7 4. e4 d6 *
-
-[Event "French"]
-1. e4 e6 2. d4 d5 3. Nc3 Bb4 *
-
-[Event "Caro-Kann"]
-1. e4 c6 2. d4 d5 3. e5 Bf5 *
-
-[Event "English"]
-1. c4 e5 2. Nc3 Nf6 3. g3 *
-
-[Event "Italian"]
-1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 *
-
-[Event "Queen's Indian"]
-1. d4 Nf6 2. c4 e6 3. Nf3 b6 *
-
-[Event "Scandinavian"]
-1. e4 d5 2. exd5 Qxd5 3. Nc3 Qa5 *
-PGN
-
-# The engine command polyglot runs: records the process id, then becomes the program.
-cat >"$dir/drask64" <<WRAPPER
-#!/bin/sh
-echo \$\$ >> "$dir/engine.pids"
-exec "$program"
-WRAPPER
-chmod +x "$dir/drask64"
-
-xvfb=
-xboard=
-cleanup() {
-  [ -n "$xboard" ] && kill "$xboard" 2>/dev/null || true
-  if [ -f "$dir/engine.pids" ]; then
-    while read -r pid; do kill -9 "$pid" 2>/dev/null || true; done <"$dir/engine.pids"
-  fi
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-rm -f "$dir/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  grep -q '^[0-9]' "$dir/display" 2>/dev/null && break
-  sleep 0.2
-done
-grep -q '^[0-9]' "$dir/display" || { echo "Xvfb did not start (see $dir/xvfb.log)" >&2; exit 1; }
-display=:$(head -n1 "$dir/display")
-
-# The engine ended before polyglot told it to quit: xboard would wait for ever.
-engineDied() {
-  local log=$1 pid state
-  [ -f "$dir/engine.pids" ] || return 1
-  while read -r pid; do
-    state=$(awk '{ sub(/.*\) /, ""); print $1 }' "/proc/$pid/stat" 2>/dev/null || echo gone)
-    if [ "$state" = Z ] || [ "$state" = gone ]; then
-      grep -q 'Adapter->Engine: quit' "$log" 2>/dev/null || return 0
-    fi
-  done <"$dir/engine.pids"
-  return 1
-}
-
+# The games, then the table of one opponent (OPPONENT).
 score() {  # pgn opponent
-  awk -v against="$2" '
-    function finish() {
-      if (white == "" && text == "") return
-      n++
-      reason = ""
-      rest = text
-      while (match(rest, /\{[^{}]*\}/)) { reason = substr(rest, RSTART + 1, RLENGTH - 2); rest = substr(rest, RSTART + RLENGTH) }
-      gsub(/\{[^{}]*\}/, " ", text)
-      moves = 0
-      while (match(text, /[0-9]+\./)) { number = substr(text, RSTART, RLENGTH - 1) + 0; if (number > moves) moves = number; text = substr(text, RSTART + RLENGTH) }
-      # Polyglot names the engine by its "id name".
-      side = (white ~ /^Drask/) ? "White" : (black ~ /^Drask/) ? "Black" : "?"
-      won = (result == "1-0" && side == "White") || (result == "0-1" && side == "Black")
-      lost = (result == "1-0" && side == "Black") || (result == "0-1" && side == "White")
-      if (result == "1/2-1/2") d++; else if (won) w++; else if (lost) l++; else u++
-      fault = ""
-      if (lost && reason ~ /wins on time/) fault = "time"
-      if (lost && reason ~ /[Ff]orfeit|[Ii]llegal/) fault = "illegal move"
-      if (lost && reason ~ /[Ff]alse/) fault = "false claim"
-      if (fault != "") f++
-      printf "  %2d  %-5s %-7s %3d moves  {%s}%s\n", n, side, result, moves, reason, fault == "" ? "" : "  <- " fault
-      white = black = result = text = ""
-    }
-    function tag(line) { sub(/^\[[A-Za-z]+ "/, "", line); sub(/"\][ \r]*$/, "", line); return line }
-    /^\[/ && text ~ /[^ ]/ { finish() }
-    /^\[White "/ { white = tag($0) }
-    /^\[Black "/ { black = tag($0) }
-    /^\[Result "/ { result = tag($0) }
-    !/^\[/ { text = text " " $0 }
-    END {
-      finish()
+  # Polyglot names the engine by its "id name".
+  scoreGames "$1" "^Drask" | awk -v against="$2" '
+    !/^row / { print; next }
+    {
       printf "%-10s %5s %5s %5s %5s %6s %7s %10s\n", "opponent", "games", "won", "drawn", "lost", "score", "faults", "unfinished"
-      printf "%-10s %5d %5d %5d %5d %6.1f %7d %10d\n", against, n, w, d, l, w + d / 2, f, u
-    }' "$1"
+      printf "%-10s %5d %5d %5d %5d %6.1f %7d %10d\n", against, $2, $3, $4, $5, $6, $7, $8
+    }'
 }
 
 if [ -n "$increment" ]; then
@@ -174,19 +68,13 @@ summary=$dir/summary.txt
 : >"$summary"
 IFS=, read -ra list <<<"$opponents"
 for opponent in "${list[@]}"; do
-  case $opponent in
-    # Fairy-Max often crashes on "computer" right after "force" or "edit": it is not told.
-    fairymax) command=/usr/games/fairymax computer=(-secondComputerString "") ;;
-    phalanx) command="/usr/games/phalanx -b- -l-" computer=() ;;   # no book, no learning file
-    *) echo "unknown opponent $opponent" >&2; exit 2 ;;
-  esac
+  opponentCommand "$opponent"
   pgn=$dir/$opponent.pgn
   log=$dir/$opponent.debug.log
   uciLog=$dir/$opponent.polyglot.log
   rm -f "$pgn" "$log" "$uciLog" "$dir/engine.pids"
   # At most three periods of the clock per game, and a minute more.
-  seconds=$(awk -v t="$minutes" 'BEGIN { split(t, p, ":"); printf "%d", p[1] * 60 + p[2] }')
-  bound=$((games * (6 * seconds + 60)))
+  bound=$((games * (6 * $(seconds "$minutes") + 60)))
   echo "=== $games games of drask64 (UCI, through polyglot) against $opponent at $described (bound ${bound}s) on $display"
   started=$SECONDS
   # HOME is the match directory: neither xboard nor polyglot reads or writes a user's settings.
@@ -203,21 +91,7 @@ for opponent in "${list[@]}"; do
     "${clock[@]}" \
     >"$dir/$opponent.xboard.log" 2>&1 </dev/null &
   xboard=$!
-  while kill -0 "$xboard" 2>/dev/null; do
-    sleep 2
-    if [ $((SECONDS - started)) -gt "$bound" ]; then
-      echo "stopped: still running after ${bound}s" | tee -a "$summary"; status=1; break
-    fi
-    if engineDied "$uciLog"; then
-      echo "stopped: drask64 ended during the match" | tee -a "$summary"; status=1; break
-    fi
-  done
-  kill "$xboard" 2>/dev/null || true
-  wait "$xboard" 2>/dev/null || true
-  xboard=
-  if [ -f "$dir/engine.pids" ]; then
-    while read -r pid; do kill -9 "$pid" 2>/dev/null || true; done <"$dir/engine.pids"
-  fi
+  watchMatch "$bound" "$started" "$uciLog" 'Adapter->Engine: quit' "$summary" "the match" || status=1
   echo "    $((SECONDS - started))s; $(grep -o 'final score.*' "$dir/$opponent.xboard.log" || echo 'no final score')"
   faults=$(grep -cE 'Engine->Adapter: (info string|bestmove 0000)' "$uciLog" || true)
   if [ -f "$pgn" ]; then score "$pgn" "$opponent" | tee -a "$summary"; else echo "no games saved" | tee -a "$summary"; fi
