@@ -33,10 +33,10 @@ import subprocess
 import sys
 import tempfile
 import time
+from guisupport import (ENGINE_NAME, FAIRYMAX, GAME_HEADER, GRACE, NEUTRAL, XBOARD, log, processAlive,
+                        readGames, readPids, startDisplay, stop, stopPid, writeWrapper)
 
-XBOARD = "/usr/games/xboard"
 POLYGLOT = "/usr/games/polyglot"
-FAIRYMAX = "/usr/games/fairymax"
 
 OPENINGS = [
     "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2",
@@ -63,100 +63,6 @@ MATCHES = [
                     "-adjudicateDrawMoves", "30"],
     },
 ]
-
-# Settings that change how a game is played or judged, given so that none comes from a
-# settings file; HOME is the work directory, so that no user's file is read or written.
-NEUTRAL = [
-    "-timeIncrement", "-1", "-firstNPS", "-1", "-secondNPS", "-1",
-    "-firstTimeOdds", "1", "-secondTimeOdds", "1", "-usePolyglotBook", "false",
-    "-checkMates", "true", "-materialDraws", "true", "-trivialDraws", "false",
-    "-ruleMoves", "51", "-repeatsToDraw", "6", "-adjudicateLossThreshold", "0",
-]
-
-ENGINE_NAME = "drask64"
-GRACE = 10
-
-
-def log(text):
-    print(text, flush=True)
-
-
-def processAlive(pid):
-    try:
-        with open("/proc/%d/stat" % pid) as f:
-            state = f.read().rsplit(")", 1)[1].split()[0]
-    except (OSError, IndexError):
-        return False
-    return state != "Z"
-
-
-def stop(process):
-    """Ends a process this script started, by its id, and reaps it."""
-    if process is None or process.poll() is not None:
-        return
-    process.terminate()
-    try:
-        process.wait(5)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
-
-
-def stopPid(pid):
-    if processAlive(pid):
-        try:
-            os.kill(pid, signal.SIGKILL)
-        except OSError:
-            pass
-
-
-def startDisplay(workdir):
-    """Xvfb on a display number it picks itself (-displayfd)."""
-    read, write = os.pipe()
-    out = open(os.path.join(workdir, "xvfb.log"), "w")
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp",
-                             "-screen", "0", "1280x1024x24"],
-                            stdin=subprocess.DEVNULL, stdout=out, stderr=out, pass_fds=(write,))
-    os.close(write)
-    os.set_blocking(read, False)
-    number = b""
-    deadline = time.time() + 20
-    while time.time() < deadline and not number.endswith(b"\n"):
-        try:
-            chunk = os.read(read, 16)
-        except BlockingIOError:
-            chunk = None
-        if chunk == b"":
-            break
-        if chunk:
-            number += chunk
-        else:
-            time.sleep(0.05)
-    os.close(read)
-    if not number.strip().isdigit():
-        stop(xvfb)
-        return None, None
-    return xvfb, ":" + number.strip().decode()
-
-
-def writeWrapper(directory, program):
-    """The engine command polyglot runs: records the engine's process id, then becomes the
-    program. xboard splits commands at blanks, so the path has none."""
-    path = os.path.join(directory, ENGINE_NAME)
-    with open(path, "w") as f:
-        f.write("#!/bin/sh\n")
-        f.write('echo $$ >> "%s"\n' % os.path.join(directory, "engine.pids"))
-        f.write("exec '%s'\n" % program.replace("'", "'\\''"))
-    os.chmod(path, 0o755)
-    return path
-
-
-def readPids(directory):
-    try:
-        with open(os.path.join(directory, "engine.pids")) as f:
-            return [int(line) for line in f if line.strip().isdigit()]
-    except OSError:
-        return []
 
 
 def readLines(path):
@@ -292,25 +198,6 @@ def checkDebugLog(name, path, role):
         if text.startswith("Error") or text.startswith("Illegal move"):
             faults.append("match %s: the engine side wrote %r" % (name, text))
     return faults
-
-
-GAME_HEADER = re.compile(r'^\[(\w+) "(.*)"\]\s*$')
-
-
-def readGames(path):
-    games = []
-    current = None
-    with open(path, errors="replace") as f:
-        for line in f:
-            header = GAME_HEADER.match(line)
-            if header:
-                if current is None or current["moves"]:
-                    current = {"tags": {}, "moves": ""}
-                    games.append(current)
-                current["tags"][header.group(1)] = header.group(2)
-            elif current is not None:
-                current["moves"] += line
-    return games
 
 
 def checkGames(name, path, expected):

@@ -1,0 +1,131 @@
+"""What the GUI tests share: the xboard and Fairy-Max they run, the settings that keep a
+user's settings out of a game, the Xvfb display, the engine wrapper and its process ids, and
+the games of a PGN file."""
+
+import os
+import re
+import signal
+import subprocess
+import time
+
+XBOARD = "/usr/games/xboard"
+
+FAIRYMAX = "/usr/games/fairymax"
+
+# xboard reads the user's settings file (~/.xboardrc of the account, whatever HOME says)
+# before the command line: the settings that change how a game is played or judged are
+# given here, so that none comes from there. Nothing is saved back (-saveSettingsOnExit).
+NEUTRAL = [
+    "-timeIncrement", "-1", "-firstNPS", "-1", "-secondNPS", "-1",
+    "-firstTimeOdds", "1", "-secondTimeOdds", "1", "-usePolyglotBook", "false",
+    "-checkMates", "true", "-materialDraws", "true", "-trivialDraws", "false",
+    "-ruleMoves", "51", "-repeatsToDraw", "6", "-adjudicateLossThreshold", "0",
+]
+
+ENGINE_NAME = "drask64"  # the wrapper's name, which xboard shows and writes to the PGN
+
+GRACE = 10  # seconds xboard may take to finish after sending "quit"
+
+GAME_HEADER = re.compile(r'^\[(\w+) "(.*)"\]\s*$')
+
+
+def log(text):
+    print(text, flush=True)
+
+
+def processAlive(pid):
+    """A process that has not ended; a zombie (ended, not yet reaped by xboard) has."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            state = f.read().rsplit(")", 1)[1].split()[0]
+    except (OSError, IndexError):
+        return False
+    return state != "Z"
+
+
+def stop(process):
+    """Ends a process this script started, by its id, and reaps it."""
+    if process is None or process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def stopPid(pid):
+    """Ends an engine that xboard started for this script, by its id."""
+    if processAlive(pid):
+        try:
+            os.kill(pid, signal.SIGKILL)
+        except OSError:
+            pass
+
+
+def startDisplay(workdir):
+    """Xvfb on a display number it picks itself (-displayfd), so runs side by side never
+    share one."""
+    read, write = os.pipe()
+    out = open(os.path.join(workdir, "xvfb.log"), "w")
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp",
+                             "-screen", "0", "1280x1024x24"],
+                            stdin=subprocess.DEVNULL, stdout=out, stderr=out,
+                            pass_fds=(write,))
+    os.close(write)
+    number = b""
+    deadline = time.time() + 20
+    while time.time() < deadline and not number.endswith(b"\n"):
+        os.set_blocking(read, False)
+        try:
+            chunk = os.read(read, 16)
+        except BlockingIOError:
+            chunk = None
+        if chunk == b"":
+            break
+        if chunk:
+            number += chunk
+        else:
+            time.sleep(0.05)
+    os.close(read)
+    if not number.strip().isdigit():
+        stop(xvfb)
+        return None, None
+    return xvfb, ":" + number.strip().decode()
+
+
+def writeWrapper(directory, program):
+    """The engine command xboard runs: records the engine's process id, then becomes the
+    program. xboard splits the command at blanks, so the wrapper's own path has none."""
+    path = os.path.join(directory, ENGINE_NAME)
+    with open(path, "w") as f:
+        f.write("#!/bin/sh\n")
+        f.write('echo $$ >> "%s"\n' % os.path.join(directory, "engine.pids"))
+        f.write("exec '%s'\n" % program.replace("'", "'\\''"))
+    os.chmod(path, 0o755)
+    return path
+
+
+def readPids(directory):
+    try:
+        with open(os.path.join(directory, "engine.pids")) as f:
+            return [int(line) for line in f if line.strip().isdigit()]
+    except OSError:
+        return []
+
+
+def readGames(path):
+    games = []
+    current = None
+    with open(path, errors="replace") as f:
+        for line in f:
+            header = GAME_HEADER.match(line)
+            if header:
+                if current is None or current["moves"]:
+                    current = {"tags": {}, "moves": ""}
+                    games.append(current)
+                current["tags"][header.group(1)] = header.group(2)
+            elif current is not None:
+                current["moves"] += line
+    return games
