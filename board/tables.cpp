@@ -153,6 +153,32 @@ void buildSlidingAttacks() {
     }
 }
 
+#if !DRASK_WORD_64
+// The tables above are filled in the order of the 64-bit states; with 32-bit words the
+// lookups number the file and diagonal states apart, so each row is laid out again in
+// their order, one occupancy of the line's inner squares after another.
+void renumberLineStates32() {
+    struct Line { BitMap (*table)[64]; const BitMap* mask; const BitMap* magic; bool file; };
+    const Line lines[3] = {{fileAttacks, fileMask, fileMagic, true},
+                           {diagA1H8Attacks, diagA1H8Mask, diagA1H8Magic, false},
+                           {diagA8H1Attacks, diagA8H1Mask, diagA8H1Magic, false}};
+    for (const Line& line : lines) {
+        for (int s = 0; s < 64; s++) {
+            BitMap row[64];
+            for (int k = 0; k < 64; k++) row[k] = line.table[s][k];
+            BitMap subset = 0;
+            do {
+                const BitMap state64 = (subset * line.magic[s]) >> 57;
+                const uint32_t state32 = line.file ? fileState32(s, subset) : diagonalState32(subset, line.mask[s]);
+                if (state32 >= 64 || state64 >= 64) abort();
+                line.table[s][state32] = row[state64];
+                subset = (subset - line.mask[s]) & line.mask[s];
+            } while (subset != 0);
+        }
+    }
+}
+#endif
+
 Move castleWord(int from, int to, int king) {
     Move m;
     m.clearMove();
@@ -263,6 +289,9 @@ void buildTables() {
     buildLineAttacks();
     buildLeaperTables();
     buildSlidingAttacks();
+#if !DRASK_WORD_64
+    renumberLineStates32();
+#endif
     buildCastling();
     darkSquares = 0xAA55AA55AA55AA55ULL;
     lightSquares = ~darkSquares;

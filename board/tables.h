@@ -44,6 +44,7 @@ extern Move noMove;
 
 void buildTables();
 
+#if DRASK_WORD_64
 inline BitMap slideRank(int s, BitMap occupied) {
     return rankAttacks[s][(occupied & rankMask[s]) >> rankShift[s]];
 }
@@ -56,3 +57,40 @@ inline BitMap slideDiagA1H8(int s, BitMap occupied) {
 inline BitMap slideDiagA8H1(int s, BitMap occupied) {
     return diagA8H1Attacks[s][((occupied & diagA8H1Mask[s]) * diagA8H1Magic[s]) >> 57];
 }
+#else
+// With 32-bit words a 64-bit shift by a variable and a 64x64 multiplication are several
+// instructions each, so the states are found on the two halves with 32-bit operations.
+// The rank state is the same as above; the file and diagonal states are numbered apart
+// (fileState32, diagonalState32), and buildTables fills their tables in that order.
+inline uint32_t lowHalf(BitMap x) { return static_cast<uint32_t>(x); }
+inline uint32_t highHalf(BitMap x) { return static_cast<uint32_t>(x >> 32); }
+
+// The six inner squares of the file of s: ranks 2-4 in the low half (bits f+8, f+16, f+24)
+// and 5-7 in the high half (bits f, f+8, f+16). Moved down by 5 the low ones fall on bits
+// 3, 11, 19 beside the high ones' 0, 8, 16; one multiplication gathers the six into the top
+// bits without carries (its partial products land on twelve distinct bits).
+inline uint32_t fileState32(int s, BitMap occupied) {
+    const uint32_t folded =
+        (((lowHalf(occupied) & lowHalf(fileMask[s])) >> 5) | (highHalf(occupied) & highHalf(fileMask[s]))) >> (s & 7);
+    return (folded * 0x04081000u) >> 26;
+}
+// The inner squares of a diagonal lie on six distinct files, so the two halves laid over
+// each other keep them apart, and the sum of the four bytes is the set of their files; the
+// edge files are not inner squares, so files b-g give the state.
+inline uint32_t diagonalState32(BitMap occupied, BitMap mask) {
+    const uint32_t folded = (lowHalf(occupied) & lowHalf(mask)) | (highHalf(occupied) & highHalf(mask));
+    return (folded * 0x01010101u) >> 25;
+}
+
+inline BitMap slideRank(int s, BitMap occupied) {
+    const uint32_t half = (s & 32) ? highHalf(occupied) : lowHalf(occupied);
+    return rankAttacks[s][(half >> ((s & 24) + 1)) & 63];
+}
+inline BitMap slideFile(int s, BitMap occupied) { return fileAttacks[s][fileState32(s, occupied)]; }
+inline BitMap slideDiagA1H8(int s, BitMap occupied) {
+    return diagA1H8Attacks[s][diagonalState32(occupied, diagA1H8Mask[s])];
+}
+inline BitMap slideDiagA8H1(int s, BitMap occupied) {
+    return diagA8H1Attacks[s][diagonalState32(occupied, diagA8H1Mask[s])];
+}
+#endif

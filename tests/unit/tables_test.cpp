@@ -169,6 +169,34 @@ TEST_F(TablesTest, SlidingLookupsEqualARayWalk) {
     }
 }
 
+// Every occupancy of each line's inner squares, with the rest of the board full, empty
+// or random: the lookups of both word sizes (the 32-bit builds number the states apart)
+// must give the attack sets of a walk along the rays.
+TEST_F(TablesTest, SlidingLookupsEqualARayWalkForEveryLineOccupancy) {
+    struct Line { const char* name; const BitMap* mask; BitMap (*slide)(int, BitMap); int df, dr; };
+    const Line lines[4] = {{"rank", rankMask, slideRank, 1, 0},
+                           {"file", fileMask, slideFile, 0, 1},
+                           {"a1-h8 diagonal", diagA1H8Mask, slideDiagA1H8, 1, 1},
+                           {"a8-h1 diagonal", diagA8H1Mask, slideDiagA8H1, 1, -1}};
+    std::mt19937_64 random(11);
+    for (const Line& line : lines) {
+        for (int s = 0; s < 64; s++) {
+            const BitMap mask = line.mask[s];
+            BitMap subset = 0;
+            do {
+                const BitMap rest[3] = {0, ~mask, random() & ~mask};
+                for (BitMap outside : rest) {
+                    const BitMap occupied = subset | outside;
+                    ASSERT_EQ(line.slide(s, occupied),
+                              rayWalk(s, line.df, line.dr, occupied) | rayWalk(s, -line.df, -line.dr, occupied))
+                        << line.name << " square " << s << " occupied 0x" << std::hex << occupied;
+                }
+                subset = (subset - mask) & mask;
+            } while (subset != 0);
+        }
+    }
+}
+
 TEST_F(TablesTest, LineAttacksScanToTheFirstBlocker) {
     for (int p = 0; p < 8; p++)
         for (int k = 0; k < 64; k++) {
