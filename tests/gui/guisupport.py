@@ -4,8 +4,10 @@ the games of a PGN file."""
 
 import os
 import re
+import shutil
 import signal
 import subprocess
+import tempfile
 import time
 
 XBOARD = "/usr/games/xboard"
@@ -129,3 +131,30 @@ def readGames(path):
             elif current is not None:
                 current["moves"] += line
     return games
+
+
+def prepareRun(argv, tools, prefix, openings):
+    """The program and the work directory of a GUI test run from its arguments (PROGRAM
+    [WORKDIR]), with the openings written there; or the exit status when it cannot run:
+    1 for a missing program, 77 when a tool is not installed."""
+    program = os.path.abspath(argv[1])
+    if not os.access(program, os.X_OK):
+        log("FAIL: no program %s" % program)
+        return 1
+    missing = [tool for tool in tools if not os.access(tool, os.X_OK)]
+    if not shutil.which("Xvfb"):
+        missing.append("Xvfb")
+    if missing:
+        log("skipped: not installed: " + " ".join(missing))
+        return 77
+    workdir = os.path.abspath(argv[2]) if len(argv) > 2 else None
+    if workdir is None or " " in workdir:
+        # xboard splits engine commands at blanks: a path without any is needed.
+        workdir = tempfile.mkdtemp(prefix=prefix)
+    else:
+        shutil.rmtree(workdir, ignore_errors=True)
+        os.makedirs(workdir)
+    with open(os.path.join(workdir, "openings.fen"), "w") as f:
+        f.write("\n".join(openings) + "\n")
+    log("files in " + workdir)
+    return program, workdir

@@ -33,8 +33,8 @@ import subprocess
 import sys
 import tempfile
 import time
-from guisupport import (ENGINE_NAME, FAIRYMAX, GAME_HEADER, GRACE, NEUTRAL, XBOARD, log, processAlive,
-                        readGames, readPids, startDisplay, stop, stopPid, writeWrapper)
+from guisupport import (ENGINE_NAME, FAIRYMAX, GAME_HEADER, GRACE, NEUTRAL, XBOARD, log, prepareRun,
+                        processAlive, readGames, readPids, startDisplay, stop, stopPid, writeWrapper)
 
 POLYGLOT = "/usr/games/polyglot"
 
@@ -238,26 +238,10 @@ def main():
     if len(sys.argv) < 2:
         print(__doc__)
         return 2
-    program = os.path.abspath(sys.argv[1])
-    if not os.access(program, os.X_OK):
-        log("FAIL: no program %s" % program)
-        return 1
-    missing = [tool for tool in (XBOARD, POLYGLOT, FAIRYMAX) if not os.access(tool, os.X_OK)]
-    if not shutil.which("Xvfb"):
-        missing.append("Xvfb")
-    if missing:
-        log("skipped: not installed: " + " ".join(missing))
-        return 77
-
-    workdir = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else None
-    if workdir is None or " " in workdir:
-        workdir = tempfile.mkdtemp(prefix="drask-uci-")
-    else:
-        shutil.rmtree(workdir, ignore_errors=True)
-        os.makedirs(workdir)
-    with open(os.path.join(workdir, "openings.fen"), "w") as f:
-        f.write("\n".join(OPENINGS) + "\n")
-    log("files in " + workdir)
+    run = prepareRun(sys.argv, (XBOARD, POLYGLOT, FAIRYMAX), "drask-uci-", OPENINGS)
+    if isinstance(run, int):
+        return run
+    program, workdir = run
 
     xvfb, display = startDisplay(workdir)
     if xvfb is None:

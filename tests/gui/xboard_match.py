@@ -41,8 +41,8 @@ from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xboardlog  # noqa: E402
-from guisupport import (ENGINE_NAME, FAIRYMAX, GAME_HEADER, GRACE, NEUTRAL, XBOARD, log, processAlive,
-                        readGames, readPids, startDisplay, stop, stopPid, writeWrapper)
+from guisupport import (ENGINE_NAME, FAIRYMAX, GAME_HEADER, GRACE, NEUTRAL, XBOARD, log, prepareRun,
+                        processAlive, readGames, readPids, startDisplay, stop, stopPid, writeWrapper)
 
 
 # Openings as FEN records, one per line, as xboard's position files take them.
@@ -352,27 +352,10 @@ def main():
     if len(sys.argv) < 2:
         print(__doc__)
         return 2
-    program = os.path.abspath(sys.argv[1])
-    if not os.access(program, os.X_OK):
-        log("FAIL: no program %s" % program)
-        return 1
-    missing = [tool for tool in (XBOARD, FAIRYMAX) if not os.access(tool, os.X_OK)]
-    if not shutil.which("Xvfb"):
-        missing.append("Xvfb")
-    if missing:
-        log("skipped: not installed: " + " ".join(missing))
-        return 77
-
-    workdir = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else None
-    if workdir is None or " " in workdir:
-        # xboard splits engine commands at blanks: a path without any is needed.
-        workdir = tempfile.mkdtemp(prefix="drask-gui-")
-    else:
-        shutil.rmtree(workdir, ignore_errors=True)
-        os.makedirs(workdir)
-    with open(os.path.join(workdir, "openings.fen"), "w") as f:
-        f.write("\n".join(OPENINGS) + "\n")
-    log("files in " + workdir)
+    run = prepareRun(sys.argv, (XBOARD, FAIRYMAX), "drask-gui-", OPENINGS)
+    if isinstance(run, int):
+        return run
+    program, workdir = run
 
     jobs = os.environ.get("DRASK_GUI_JOBS", "")
     jobs = int(jobs) if jobs.isdigit() and int(jobs) > 0 else max(1, (os.cpu_count() or 1) // 2)
