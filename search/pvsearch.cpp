@@ -96,19 +96,18 @@ void pickNextMove(int ply, int index, int depth) {
         bestValue = value[index] = history[list[index].moveFrom()][list[index].moveTo()];
         for (int j = index + 1; j < end; j++) {
             const uint32_t v = value[j] = history[list[j].moveFrom()][list[j].moveTo()];
-            if (v > bestValue) {
-                best = j;
-                bestValue = v;
-            }
+            const bool greater = v > bestValue;
+            best = greater ? j : best;
+            bestValue = greater ? v : bestValue;
         }
         valuesAdditions[ply] = additions;
     } else {
         bestValue = value[index];
         for (int j = index + 1; j < end; j++) {
-            if (value[j] > bestValue) {
-                best = j;
-                bestValue = value[j];
-            }
+            const uint32_t v = value[j];
+            const bool greater = v > bestValue;
+            best = greater ? j : best;
+            bestValue = greater ? v : bestValue;
         }
     }
     valuesNext[ply] = index + 1;
