@@ -1,11 +1,28 @@
 #include "movegen/attacks.h"
 
+#include "movegen/see.h"
+
 bool squaresAttacked(BitMap targets, unsigned char attacker) {
     return attacker != 0 ? squaresAttackedBy<SIDE_BLACK>(targets) : squaresAttackedBy<SIDE_WHITE>(targets);
+}
+
+BitMap checkEvasions() {
+    const bool white = board.sideToMove == SIDE_WHITE;
+    const int k = static_cast<int>(firstOne(white ? board.whiteKing : board.blackKing));
+    const BitMap checkers = attacksTo(k) & (white ? board.blackPieces : board.whitePieces);
+    if (checkers & (checkers - 1)) return 0;
+    const int checker = static_cast<int>(firstOne(checkers));
+    // A knight or a pawn (no line between) is answered only by its capture.
+    const BitMap* const ray = RAY_OF_DIRECTION[directionBetween[k][checker] + 9].ray;
+    return (ray[k] ^ ray[checker]) | checkers;
 }
 
 #if !DRASK_WORD_64
 bool inCheck() { return inCheckInline(); }
 
 bool leftInCheck() { return leftInCheckInline(); }
+
+bool leftInCheckAfter(Move move, bool checked, BitMap evasions) {
+    return leftInCheckAfterInline(move.moveInt, checked, evasions);
+}
 #endif

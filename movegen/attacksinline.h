@@ -84,6 +84,57 @@ inline bool kingAttacked() {
     return squaresAttackedBy<DEFENDER ^ 1>(king);
 }
 
+// The line from a square in each direction between squares (directionBetween, -9..9):
+// its ray table, and whether rooks (not bishops) move along it. Direction 0 (no line)
+// and the values no direction takes have empty rays.
+struct RayOfDirection {
+    const BitMap* ray;
+    bool straight;
+};
+inline constexpr BitMap NO_RAY[64] = {};
+inline const RayOfDirection RAY_OF_DIRECTION[19] = {
+    {raySouthWest, false}, {raySouth, true}, {raySouthEast, false}, {NO_RAY, false}, {NO_RAY, false},
+    {NO_RAY, false},       {NO_RAY, false},  {NO_RAY, false},       {rayWest, true}, {NO_RAY, false},
+    {rayEast, true},       {NO_RAY, false},  {NO_RAY, false},       {NO_RAY, false}, {NO_RAY, false},
+    {NO_RAY, false},       {rayNorthWest, false}, {rayNorth, true}, {rayNorthEast, false}};
+
+// Whether the single king of DEFENDER, the side that has just made the move `word`, is
+// attacked, given whether it was before the move (checked) and, if it was, the squares
+// checkEvasions gave then. A move of another piece that lands on none of those squares
+// leaves the check as it was. One that does (or any, out of check) takes or blocks every
+// attack the king had, and can add one only through the square it left: where it lands it
+// blocks or takes, and no leaper attack appears. So only the line from the king through
+// that square is looked up. A king move, an en passant capture (a second square emptied)
+// and a set-up position without exactly one king take the whole test.
+template <int DEFENDER>
+inline bool kingAttackedAfterMove(uint32_t word, bool checked, BitMap evasions) {
+    const unsigned kind = (word >> 12) & 7u;
+    const bool enPassant = ((word >> 20) & 7u) == static_cast<unsigned>(WHITE_PAWN);
+    if (kind == static_cast<unsigned>(WHITE_KING) || enPassant || board.pieceCount[DEFENDER ? BLACK_KING : WHITE_KING] != 1)
+        return kingAttacked<DEFENDER>();
+    if (checked && !(evasions & squareBit[(word >> 6) & 0x3Fu])) return true;
+    const int k = static_cast<int>(firstOne(DEFENDER ? board.blackKing : board.whiteKing));
+    const int direction = directionBetween[k][word & 0x3Fu];
+    constexpr bool black = DEFENDER == 0;   // the attacker's colour
+    const RayOfDirection& line = RAY_OF_DIRECTION[direction + 9];
+    const BitMap queens = black ? board.blackQueens : board.whiteQueens;
+    const BitMap sliders = queens | (line.straight ? (black ? board.blackRooks : board.whiteRooks)
+                                                   : (black ? board.blackBishops : board.whiteBishops));
+    const BitMap ray = line.ray[k];
+    if (!(sliders & ray)) return false;
+    // The nearest piece along the ray: the lowest square going up the board, the highest going down.
+    const BitMap blockers = ray & board.occupiedSquares;
+    const unsigned nearest = direction > 0 ? firstOne(blockers) : lastOne(blockers);
+    return (sliders & squareBit[nearest]) != 0;
+}
+
+// The side that has just made the move `word` left its own king attacked; checked and
+// evasions as kingAttackedAfterMove takes them.
+inline bool leftInCheckAfterInline(uint32_t word, bool checked, BitMap evasions) {
+    return board.sideToMove == SIDE_BLACK ? kingAttackedAfterMove<SIDE_WHITE>(word, checked, evasions)
+                                          : kingAttackedAfterMove<SIDE_BLACK>(word, checked, evasions);
+}
+
 // The side that has just moved left its own king attacked.
 inline bool leftInCheckInline() {
     return board.sideToMove == SIDE_BLACK ? kingAttacked<SIDE_WHITE>() : kingAttacked<SIDE_BLACK>();

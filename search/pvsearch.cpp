@@ -137,10 +137,16 @@ int pvSearch(int ply, int depth, int alpha, int beta) {
     // The per-ply arrays and the move stack end here: the position is taken as it stands.
     if (!searchRoomAt(ply)) return searchEvaluate();
 
+    // Asked once: the null move, every move's legality test and the end of the node need it.
+    const bool checked = inCheck();
+    const BitMap evasions = checked && board.pieceCount[board.sideToMove == SIDE_WHITE ? WHITE_KING : BLACK_KING] == 1
+                                ? checkEvasions()
+                                : 0;
+
     // 4. Null move, at this node's own ply.
     const int pieceMaterial =
         board.sideToMove == SIDE_WHITE ? board.whitePieceMaterial : board.blackPieceMaterial;
-    if (!board.pvFollow && board.nullAllowed && pieceMaterial > NULLMOVE_LIMIT && !inCheck()) {
+    if (!board.pvFollow && board.nullAllowed && pieceMaterial > NULLMOVE_LIMIT && !checked) {
         board.nullAllowed = 0;
         countNode();
         flipSideToMove();
@@ -166,7 +172,7 @@ int pvSearch(int ply, int depth, int alpha, int beta) {
         pickNextMove(ply, index, depth);
         const Move move = board.moveStack[index];
         makeMove(move);
-        if (leftInCheck() || (ply == 0 && rootChoiceCount > 0 && !rootChoiceAllowed(move))) {
+        if (leftInCheckAfter(move, checked, evasions) || (ply == 0 && rootChoiceCount > 0 && !rootChoiceAllowed(move))) {
             unmakeMove(move);
             continue;
         }
@@ -204,6 +210,6 @@ int pvSearch(int ply, int depth, int alpha, int beta) {
 
     // 10.-11.
     if (legal > 0) return alpha;
-    if (inCheck()) return ply - MATE_SCORE - 1;
+    if (checked) return ply - MATE_SCORE - 1;
     return STALEMATE_SCORE;
 }

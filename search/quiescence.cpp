@@ -30,7 +30,7 @@ int quiescenceSearch(int ply, int alpha, int beta) {
     for (int index = first; index < board.plyStart[ply + 1]; index++) {
         const Move move = board.moveStack[index];
         makeMove(move);
-        if (leftInCheck()) {
+        if (leftInCheckAfter(move, false, 0)) {
             unmakeMove(move);
             continue;
         }

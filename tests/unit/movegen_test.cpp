@@ -500,3 +500,52 @@ TEST_F(MoveGenTest, KingViewAnswersAsTheFullTestAfterQuietMoves) {
     }
     EXPECT_GT(compared, 1000);
 }
+
+// The search tests each move with what it knew before the move (in check or not, and how the
+// check can be answered); that must answer as the full test after every generated move: in
+// random placements (any number of kings, checks of every kind) and in positions built around
+// pins, double checks, interpositions and en passant.
+TEST_F(MoveGenTest, LegalityFromTheNodeAnswersAsTheFullTest) {
+    const auto compareAll = [](const std::string& where, int& inCheckMoves) {
+        const bool checked = inCheck();
+        const int kings = board.pieceCount[board.sideToMove == SIDE_WHITE ? WHITE_KING : BLACK_KING];
+        const BitMap evasions = checked && kings == 1 ? checkEvasions() : 0;
+        const int end = generateMoves(0);
+        for (int i = 0; i < end; i++) {
+            const Move m = board.moveStack[i];
+            makeMove(m);
+            ASSERT_EQ(leftInCheckAfter(m, checked, evasions), leftInCheck()) << where << " move " << coordinates(m);
+            unmakeMove(m);
+            if (checked) inCheckMoves++;
+        }
+    };
+    int inCheckMoves = 0;
+    const char* const fens[] = {
+        "4k3/8/8/8/8/8/4r3/4K3 w - - 0 1",           // rook check next to the king: take it or step aside
+        "4k3/8/8/8/1b6/8/3N4/4K2R w K - 0 1",        // knight pinned on the diagonal; castling
+        "4k3/8/8/2b5/8/8/8/R3K3 w Q - 0 1",          // bishop check from afar: interpose or take
+        "4k3/8/8/8/8/5n2/8/R3K2r w Q - 0 1",         // double check: only the king moves
+        "4k3/8/8/8/8/3p4/8/4K3 w - - 0 1",           // pawn check
+        "8/8/8/K2pP2r/8/8/8/7k w - d6 0 1",          // en passant would uncover the rook
+        "8/8/8/1k1pP1K1/8/8/8/8 w - d6 0 1",         // en passant takes a checking pawn
+        "4k3/4r3/8/8/8/8/4Q3/4K3 w - - 0 1",         // queen pinned on the file, may move along it
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+        "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+        "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+    };
+    for (const char* fen : fens) {
+        for (int side = 0; side < 2; side++) {
+            std::string text = fen;
+            if (side == 1) text[text.find(' ') + 1] = text[text.find(' ') + 1] == 'w' ? 'b' : 'w';
+            setFen(text);
+            if (leftInCheck()) continue;   // the side not to move may not stand in check
+            compareAll(text, inCheckMoves);
+        }
+    }
+    std::mt19937 random(31337);
+    for (int trial = 0; trial < 3000; trial++) {
+        setRandomPosition(random, 3 + trial % 30);
+        compareAll("trial " + std::to_string(trial), inCheckMoves);
+    }
+    EXPECT_GT(inCheckMoves, 5000);
+}
