@@ -66,6 +66,21 @@ BitMap attacksTo(int target) {
            ((slideDiagA8H1(target, occupied) | slideDiagA1H8(target, occupied)) & queensAndBishops());
 }
 
+// The pieces of both colours that attack target with the squares of occupied blocking the
+// lines; a line's lookup is made only when a slider of its kind stands on it at all.
+inline BitMap attackersThrough(int target, BitMap occupied) {
+    BitMap attackers = ((board.whiteKnights | board.blackKnights) & knightAttacks[target]) |
+                       (blackPawnAttacks[target] & board.whitePawns) | (whitePawnAttacks[target] & board.blackPawns) |
+                       ((board.whiteKing | board.blackKing) & kingAttacks[target]);
+    const BitMap straight = queensAndRooks();
+    if (straight & (rankAttacks[target][0] | fileAttacks[target][0]))
+        attackers |= (slideFile(target, occupied) | slideRank(target, occupied)) & straight;
+    const BitMap diagonal = queensAndBishops();
+    if (diagonal & (diagA1H8Attacks[target][0] | diagA8H1Attacks[target][0]))
+        attackers |= (slideDiagA8H1(target, occupied) | slideDiagA1H8(target, occupied)) & diagonal;
+    return attackers;
+}
+
 BitMap revealNextAttacker(BitMap attackers, BitMap remaining, int target, int heading) {
     switch (heading) {
         case -9: return attackers | uncovered<0>(queensAndBishops(), raySouthWest, remaining, target);
@@ -85,8 +100,6 @@ int see(Move move) {
     const int from = static_cast<int>(move.moveFrom());
     const bool promotionRank = target <= RANK_1_HIGH || target >= RANK_8_LOW;
 
-    BitMap attackers = attacksTo(target);
-    BitMap remaining = ~0ULL;
 
     int gain[SEE_GAIN_SIZE];
     gain[0] = move.isEnPassant() ? PAWN_VALUE : pieceValues[board.square[target]];
@@ -97,10 +110,12 @@ int see(Move move) {
         onTarget += promotionGain;
     }
 
-    remaining ^= squareBit[from];
-    attackers &= ~squareBit[from];
-    if (directionBetween[target][from] != 0)
-        attackers = revealNextAttacker(attackers, remaining, target, directionBetween[target][from]);
+    // The attackers once the mover has left its square: with that square empty the slider
+    // behind it, if any, is found by the lookups themselves. Most captures a search tries meet
+    // no recapture at all, and then the exchange is the first gain.
+    BitMap remaining = ~squareBit[from];
+    BitMap attackers = attackersThrough(target, board.occupiedSquares & remaining) & remaining;
+    if (!(attackers & (board.sideToMove == SIDE_WHITE ? board.blackPieces : board.whitePieces))) return gain[0];
 
     bool white = board.sideToMove != SIDE_WHITE;   // the side that recaptures first
     int n = 0;
