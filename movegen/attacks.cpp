@@ -21,8 +21,4 @@ BitMap checkEvasions() {
 bool inCheck() { return inCheckInline(); }
 
 bool leftInCheck() { return leftInCheckInline(); }
-
-bool leftInCheckAfter(Move move, bool checked, BitMap evasions) {
-    return leftInCheckAfterInline(move.moveInt, checked, evasions);
-}
 #endif

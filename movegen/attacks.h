@@ -26,5 +26,7 @@ inline bool leftInCheckAfter(Move move, bool checked, BitMap evasions) {
 #else
 bool inCheck();
 bool leftInCheck();
-bool leftInCheckAfter(Move move, bool checked, BitMap evasions);
+inline bool leftInCheckAfter(Move move, bool checked, BitMap evasions) {
+    return leftInCheckAfterInline(move.moveInt, checked, evasions);
+}
 #endif
