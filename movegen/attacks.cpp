@@ -17,8 +17,3 @@ BitMap checkEvasions() {
     return (ray[k] ^ ray[checker]) | checkers;
 }
 
-#if !DRASK_WORD_64
-bool inCheck() { return inCheckInline(); }
-
-bool leftInCheck() { return leftInCheckInline(); }
-#endif
