@@ -18,8 +18,13 @@ for the time the first Drask program took on it, and their own node counts give 
 speed beside Drask's; the last row gives the first program's speed over that of the
 fastest peer, per position (the fastest there) and over the set.
 
+With --rounds N every engine is measured N times, the programs and the peers in turn, and
+each engine's fastest run of each position is kept: on a machine shared with other work a
+single run of either side can be slowed by a quarter.
+
     bench/search_bench.py build/linux64/drask64 build/linux32/drask32 build/win64/drask64.exe build/win32/drask32.exe
     bench/search_bench.py --peers build/linux64/drask64
+    bench/search_bench.py --peers --rounds 3 build/linux64/drask64 build/linux32/drask32
 """
 import argparse
 import os
@@ -222,41 +227,125 @@ def build_kind(command):
     return ("windows" if m.group(2) else "linux", int(m.group(1)))
 
 
+def measure_drask(command, positions, round_label):
+    """Searches every position with one Drask program; returns its (nodes, ms) per
+    position and its peak resident memory."""
+    engine = Engine(command)
+    xboard_start(engine)
+    print("\n%s%s" % (command, round_label))
+    print("%-10s %5s %12s %9s %7s" % ("position", "depth", "nodes", "ms", "knps"))
+    results = []
+    for name, fen, depth in positions:
+        nodes, _, wall = xboard_search(engine, fen, depth=depth)
+        results.append((nodes, wall))
+        print("%-10s %5d %12d %9.0f %7.0f" % (name, depth, nodes, wall, knps(nodes, wall)))
+        sys.stdout.flush()
+    memory = engine.peak_resident_kb()
+    engine.close()
+    total_nodes = sum(n for n, _ in results)
+    total_ms = sum(ms for _, ms in results)
+    print("%-10s %5s %12d %9.0f %7.0f" % ("total", "", total_nodes, total_ms, knps(total_nodes, total_ms)))
+    print("peak resident memory %d kB" % memory)
+    return results, memory
+
+
+def installed_peers():
+    peers = []
+    for name in ("fairymax", "phalanx", "gnuchess"):
+        path = shutil.which(name) or shutil.which(os.path.join("/usr/games", name))
+        if path:
+            # Without their opening books: a book move comes without a search.
+            peers.append((name, path + {"phalanx": " -b -"}.get(name, ""), "xboard"))
+    path = shutil.which("stockfish") or shutil.which("/usr/games/stockfish")
+    if path:
+        peers.append(("stockfish", path, "uci"))
+    return peers
+
+
+def measure_peer(name, command, protocol, positions, drask_times):
+    """Each position for the time the first Drask program took on it (whole seconds, at
+    least one); returns (nodes, ms) per position, or None when the engine failed."""
+    engine = Engine(command)
+    results = []
+    if protocol == "uci":
+        engine.send("uci")
+        engine.lines_until(lambda l: l == "uciok")
+        engine.send("setoption name Threads value 1")
+    else:
+        xboard_start(engine)
+        engine.send("easy")
+        if name == "gnuchess":
+            engine.send("book off")
+    try:
+        for pname, fen, depth in positions:
+            ms = max(1000, int(round(drask_times[pname] / 1000.0)) * 1000)
+            if protocol == "uci":
+                nodes, used = stockfish_search(engine, fen, ms)
+            else:
+                nodes, used, wall = xboard_search(engine, fen, seconds=ms // 1000, edit=name == "fairymax")
+                if used <= 0:
+                    used = wall
+            results.append((nodes, used))
+    except RuntimeError as failure:
+        print("%-10s %s" % (name, failure))
+        results = None
+    engine.close()
+    return results
+
+
+def keep_fastest(best, key, results):
+    """best[key] becomes, position by position, the faster of what it held and results."""
+    if key not in best:
+        best[key] = list(results)
+        return
+    best[key] = [new if knps(*new) > knps(*old) else old for old, new in zip(best[key], results)]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("programs", nargs="+", help="Drask programs (a command line each)")
     parser.add_argument("--peers", action="store_true", help="measure the installed peer engines as well")
     parser.add_argument("--positions", type=int, default=len(POSITIONS), help="use only the first N positions")
+    parser.add_argument("--rounds", type=int, default=1,
+                        help="measure every engine this many times, in turn, and keep its fastest run of each position")
     args = parser.parse_args()
     positions = POSITIONS[: args.positions]
+    names = [p[0] for p in positions]
+    peers = installed_peers() if args.peers else []
 
-    drask_times = {}
-    drask_speeds = []
+    drask_best = {}    # command -> (nodes, ms) per position, the fastest of the rounds
+    peer_best = {}     # peer name -> the same
+    failed_peers = set()
+    memories = {}
     signatures = {}
-    runs = []          # (command, knps per position, knps over the set, peak resident kB), in order
-    for command in args.programs:
-        engine = Engine(command)
-        xboard_start(engine)
-        print("\n%s" % command)
-        print("%-10s %5s %12s %9s %7s" % ("position", "depth", "nodes", "ms", "knps"))
-        total_nodes, total_ms = 0, 0.0
-        per_position = []
-        for name, fen, depth in positions:
-            nodes, _, wall = xboard_search(engine, fen, depth=depth)
-            if name not in drask_times:
-                drask_times[name] = wall
-                drask_speeds.append(knps(nodes, wall))
-            per_position.append(knps(nodes, wall))
-            total_nodes += nodes
-            total_ms += wall
-            print("%-10s %5d %12d %9.0f %7.0f" % (name, depth, nodes, wall, knps(nodes, wall)))
-            sys.stdout.flush()
-        memory = engine.peak_resident_kb()
-        engine.close()
-        print("%-10s %5s %12d %9.0f %7.0f" % ("total", "", total_nodes, total_ms, knps(total_nodes, total_ms)))
-        print("peak resident memory %d kB" % memory)
-        signatures[command] = total_nodes
-        runs.append((command, per_position, knps(total_nodes, total_ms), memory))
+    drask_times = None   # the first program's times of the first round: the peers' time per position
+    for round_index in range(max(1, args.rounds)):
+        label = "" if args.rounds <= 1 else "  (round %d of %d)" % (round_index + 1, args.rounds)
+        for command in args.programs:
+            results, memory = measure_drask(command, positions, label)
+            memories[command] = max(memories.get(command, 0), memory)
+            nodes = sum(n for n, _ in results)
+            if command in signatures and signatures[command] != nodes:
+                print("node count of %s changed between rounds: %d, then %d" % (command, signatures[command], nodes))
+            signatures.setdefault(command, nodes)
+            keep_fastest(drask_best, command, results)
+            if drask_times is None:
+                drask_times = {name: ms for name, (_, ms) in zip(names, results)}
+        for name, command, protocol in peers:
+            if name in failed_peers:
+                continue
+            results = measure_peer(name, command, protocol, positions, drask_times)
+            if results is None:
+                failed_peers.add(name)
+                peer_best.pop(name, None)
+            else:
+                keep_fastest(peer_best, name, results)
+
+    def speeds(results):
+        return [knps(n, ms) for n, ms in results]
+
+    def total_speed(results):
+        return knps(sum(n for n, _ in results), sum(ms for _, ms in results))
 
     if len(signatures) > 1:
         same = len(set(signatures.values())) == 1
@@ -265,7 +354,11 @@ def main():
             print("  %12d  %s" % (nodes, command))
 
     # Summary: one row per program, and drask32 over drask64 of each system given both.
-    print("\n%-40s %9s %9s" % ("program", "knps", "memory kB") + "".join(" %9s" % p[0] for p in positions))
+    if args.rounds > 1:
+        print("\nthe fastest of %d rounds, position by position" % args.rounds)
+    print("\n%-40s %9s %9s" % ("program", "knps", "memory kB") + "".join(" %9s" % n for n in names))
+    runs = [(command, speeds(drask_best[command]), total_speed(drask_best[command]), memories[command])
+            for command in args.programs]
     for command, per_position, total, memory in runs:
         print("%-40s %9.0f %9d" % (command[-40:], total, memory) + "".join(" %9.0f" % v for v in per_position))
     by_kind = {}
@@ -283,64 +376,23 @@ def main():
     if not args.peers:
         return 0
 
-    # Each peer searches each position for the time the first Drask program took on it.
-    peers = []
-    for name in ("fairymax", "phalanx", "gnuchess"):
-        path = shutil.which(name) or shutil.which(os.path.join("/usr/games", name))
-        if path:
-            # Without their opening books: a book move comes without a search.
-            peers.append((name, path + {"phalanx": " -b -"}.get(name, ""), "xboard"))
-    path = shutil.which("stockfish") or shutil.which("/usr/games/stockfish")
-    if path:
-        peers.append(("stockfish", path, "uci"))
-
-    print("\npeers, the same time per position as %s" % args.programs[0])
-    print("%-10s %9s" % ("engine", "knps") + "".join(" %9s" % p[0] for p in positions))
     first = args.programs[0]
-    print("%-10s %9.0f" % ("drask", knps(signatures[first], sum(drask_times.values()))) +
-          "".join(" %9.0f" % s for s in drask_speeds))
-    peer_speeds = {}
-    for name, command, protocol in peers:
-        engine = Engine(command)
-        speeds = []
-        total_nodes, total_ms = 0, 0.0
-        if protocol == "uci":
-            engine.send("uci")
-            engine.lines_until(lambda l: l == "uciok")
-            engine.send("setoption name Threads value 1")
-        else:
-            xboard_start(engine)
-            engine.send("easy")
-            if name == "gnuchess":
-                engine.send("book off")
-        try:
-            for pname, fen, depth in positions:
-                ms = max(1000, int(round(drask_times[pname] / 1000.0)) * 1000)
-                if protocol == "uci":
-                    nodes, used = stockfish_search(engine, fen, ms)
-                else:
-                    nodes, used, wall = xboard_search(engine, fen, seconds=ms // 1000, edit=name == "fairymax")
-                    if used <= 0:
-                        used = wall
-                total_nodes += nodes
-                total_ms += used
-                speeds.append(knps(nodes, used))
-        except RuntimeError as failure:
-            print("%-10s %s" % (name, failure))
-        engine.close()
-        print("%-10s %9.0f" % (name, knps(total_nodes, total_ms)) + "".join(" %9.0f" % s for s in speeds))
-        sys.stdout.flush()
-        if len(speeds) == len(positions):
-            peer_speeds[name] = (speeds, knps(total_nodes, total_ms))
-    if peer_speeds:
-        fastest = max(peer_speeds, key=lambda n: peer_speeds[n][1])
-        drask_total = knps(signatures[first], sum(drask_times.values()))
-        per_position = [ratio(d, max(p[0][i] for p in peer_speeds.values())) for i, d in enumerate(drask_speeds)]
-        print("%-10s %9.2f" % ("drask/best", ratio(drask_total, peer_speeds[fastest][1])) +
+    print("\npeers, the same time per position as %s" % first)
+    print("%-10s %9s" % ("engine", "knps") + "".join(" %9s" % n for n in names))
+    drask_speeds = speeds(drask_best[first])
+    drask_total = total_speed(drask_best[first])
+    print("%-10s %9.0f" % ("drask", drask_total) + "".join(" %9.0f" % v for v in drask_speeds))
+    for name, _, _ in peers:
+        if name in peer_best:
+            print("%-10s %9.0f" % (name, total_speed(peer_best[name])) +
+                  "".join(" %9.0f" % v for v in speeds(peer_best[name])))
+    if peer_best:
+        fastest = max(peer_best, key=lambda n: total_speed(peer_best[n]))
+        per_position = [ratio(d, max(speeds(r)[i] for r in peer_best.values())) for i, d in enumerate(drask_speeds)]
+        print("%-10s %9.2f" % ("drask/best", ratio(drask_total, total_speed(peer_best[fastest]))) +
               "".join(" %9.2f" % r for r in per_position))
         print("(over the set: drask over %s, the fastest there; per position: over the fastest peer there)" % fastest)
     return 0
-
 
 if __name__ == "__main__":
     sys.exit(main())
