@@ -6,6 +6,7 @@
 #include "eval/evaluate.h"
 #include "movegen/attacks.h"
 #include "movegen/movegen.h"
+#include "search/checkanswers.h"
 #include "search/search.h"
 #include "search/searchhooks.h"
 #include "search/searchnode.h"
@@ -159,12 +160,15 @@ int pvSearch(int ply, int depth, int alpha, int beta) {
     const int first = board.plyStart[ply];
     board.plyStart[ply + 1] = generateMoves(first);
 
-    // 6.-7. Search every legal move.
+    // 6.-7. Search every legal move. A move that leaves a check standing is passed over
+    // without being made, as leftInCheck would have it after making it.
+    const BitMap answers = checkAnswerSquares();
     int legal = 0;
     int raised = 0;
     for (int index = first; index < board.plyStart[ply + 1]; index++) {
         pickNextMove(ply, index, depth);
         const Move move = board.moveStack[index];
+        if (!mayAnswerChecks(move, answers)) continue;
         makeMove(move);
         if (leftInCheck() || (ply == 0 && rootChoiceCount > 0 && !rootChoiceAllowed(move))) {
             unmakeMove(move);
