@@ -28,6 +28,7 @@ uint32_t orderValue[MOVE_STACK_SIZE];
 uint32_t historyAdditions[2];
 uint32_t valuesAdditions[MAX_PLY];   // historyAdditions of the side when a ply's values were read
 int32_t valuesNext[MAX_PLY];         // the index whose pick may reuse them; -1 for none
+uint8_t restZero[MAX_PLY];           // whether those values are all 0 from that index on
 
 inline int sideIndex() { return board.sideToMove == SIDE_WHITE ? 0 : 1; }
 
@@ -92,7 +93,11 @@ void pickNextMove(int ply, int index, int depth) {
     const uint32_t additions = historyAdditions[sideIndex()];
     int best = index;
     uint32_t bestValue;
-    if (index == board.plyStart[ply] || index != valuesNext[ply] || valuesAdditions[ply] != additions) {
+    const bool kept = index != board.plyStart[ply] && index == valuesNext[ply] && valuesAdditions[ply] == additions;
+    valuesNext[ply] = index + 1;
+    // The last scan found no value above 0: every move left has counter 0 and stays where it is.
+    if (kept && restZero[ply]) return;
+    if (!kept) {
         const uint32_t (&history)[64][64] = historyOfSideToMove();
         bestValue = value[index] = history[list[index].moveFrom()][list[index].moveTo()];
         for (int j = index + 1; j < end; j++) {
@@ -111,7 +116,7 @@ void pickNextMove(int ply, int index, int depth) {
             bestValue = greater ? v : bestValue;
         }
     }
-    valuesNext[ply] = index + 1;
+    restZero[ply] = bestValue == 0;
     if (best > index) {
         const Move m = list[index];
         list[index] = list[best];
