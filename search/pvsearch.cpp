@@ -166,14 +166,22 @@ int pvSearch(int ply, int depth, int alpha, int beta) {
     board.plyStart[ply + 1] = generateMoves(first);
 
     // 6.-7. Search every legal move. A move that leaves a check standing is passed over
-    // without being made, as leftInCheck would have it after making it.
+    // without being made, as leftInCheck would have it after making it; once the last move
+    // that may answer the check has been tried, the picks left would pass over the rest.
     const BitMap answers = checkAnswerSquares();
+    const int end = board.plyStart[ply + 1];
+    int toTry = end - first;
+    if (answers != ~BitMap(0)) {
+        toTry = 0;
+        for (int j = first; j < end; j++) toTry += mayAnswerChecks(board.moveStack[j], answers);
+    }
     int legal = 0;
     int raised = 0;
-    for (int index = first; index < board.plyStart[ply + 1]; index++) {
+    for (int index = first; index < end && toTry > 0; index++) {
         pickNextMove(ply, index, depth);
         const Move move = board.moveStack[index];
         if (!mayAnswerChecks(move, answers)) continue;
+        toTry--;
         makeMove(move);
         if (leftInCheck() || (ply == 0 && rootChoiceCount > 0 && !rootChoiceAllowed(move))) {
             unmakeMove(move);
