@@ -13,6 +13,11 @@
 // piece but the one on its target square and fills no square but that one. Every square
 // when the side is not in check, or has not exactly one king (a set-up position), so that
 // every move passes on to the full test.
+inline bool sideToMoveHasOneKing() {
+    const BitMap king = board.sideToMove == SIDE_WHITE ? board.whiteKing : board.blackKing;
+    return king != 0 && (king & (king - 1)) == 0;
+}
+
 inline BitMap checkAnswerSquares() {
     const bool white = board.sideToMove == SIDE_WHITE;
     const BitMap king = white ? board.whiteKing : board.blackKing;

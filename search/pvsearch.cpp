@@ -143,10 +143,16 @@ int pvSearch(int ply, int depth, int alpha, int beta) {
     // The per-ply arrays and the move stack end here: the position is taken as it stands.
     if (!searchRoomAt(ply)) return searchEvaluate();
 
+    // Where a move must land to answer a check (every square out of check); with no king or
+    // several (a set-up position) the check is looked at apart.
+    const BitMap answers = checkAnswerSquares();
+    const bool checked = answers != ~BitMap(0);
+    const bool inCheckHere = checked || (!sideToMoveHasOneKing() && inCheck());
+
     // 4. Null move, at this node's own ply.
     const int pieceMaterial =
         board.sideToMove == SIDE_WHITE ? board.whitePieceMaterial : board.blackPieceMaterial;
-    if (!board.pvFollow && board.nullAllowed && pieceMaterial > NULLMOVE_LIMIT && !inCheck()) {
+    if (!board.pvFollow && board.nullAllowed && pieceMaterial > NULLMOVE_LIMIT && !inCheckHere) {
         board.nullAllowed = 0;
         countNode();
         flipSideToMove();
@@ -168,20 +174,19 @@ int pvSearch(int ply, int depth, int alpha, int beta) {
     // 6.-7. Search every legal move. A move that leaves a check standing is passed over
     // without being made, as leftInCheck would have it after making it; once the last move
     // that may answer the check has been tried, the picks left would pass over the rest.
-    const BitMap answers = checkAnswerSquares();
-    const int end = board.plyStart[ply + 1];
-    int toTry = end - first;
-    if (answers != ~BitMap(0)) {
-        toTry = 0;
+    int end = board.plyStart[ply + 1];
+    int toTry = 0;
+    if (checked)
         for (int j = first; j < end; j++) toTry += mayAnswerChecks(board.moveStack[j], answers);
-    }
     int legal = 0;
     int raised = 0;
-    for (int index = first; index < end && toTry > 0; index++) {
+    for (int index = first; index < end; index++) {
         pickNextMove(ply, index, depth);
         const Move move = board.moveStack[index];
-        if (!mayAnswerChecks(move, answers)) continue;
-        toTry--;
+        if (checked) {
+            if (!mayAnswerChecks(move, answers)) continue;
+            if (--toTry == 0) end = index + 1;
+        }
         makeMove(move);
         if (leftInCheck() || (ply == 0 && rootChoiceCount > 0 && !rootChoiceAllowed(move))) {
             unmakeMove(move);

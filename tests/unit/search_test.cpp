@@ -307,6 +307,9 @@ TEST_F(SearchTest, NullMoveNeedsMoreThanTheLimitInPiecesAndNoCheck) {
         {"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", 0, false},  // pawns do not count
         {"4k3/8/8/8/8/8/8/4KN2 w - - 0 1", 1, false},   // not on the first path
         {"4k3/8/8/8/8/8/8/r3KN2 w - - 0 1", 0, false},  // in check
+        {"4k3/8/8/8/8/3n4/8/4KN2 w - - 0 1", 0, false},  // in check by a knight
+        {"4k3/8/8/8/8/8/8/r3KNK1 w - - 0 1", 0, false},  // one of two kings in check
+        {"4k3/8/8/8/8/8/8/4KNK1 w - - 0 1", 0, true},    // two kings, neither in check
     };
     for (const Case& c : cases) {
         uint64_t nodes[2];
