@@ -5,10 +5,19 @@
 // True when a square of targets is attacked by attacker (0 White, non-zero Black).
 bool squaresAttacked(BitMap targets, unsigned char attacker);
 
-// The target squares by which a move of a piece other than the king can answer the check
-// on the single king of the side to move: the checker and the squares between it and the
-// king in single check, none in double check. Asked only when that side is in check.
+// The squares a move of the side to move that is not the king's and not an en passant
+// capture must land on to answer a check: the checker's own square and the squares between
+// it and the king; none in a double check. A move landing elsewhere takes no checker and
+// fills no square between, so it leaves the check standing. ALL_SQUARES when the side is
+// not in check, or has not exactly one king (a set-up position), where the full test decides.
+constexpr BitMap ALL_SQUARES = ~0ULL;
 BitMap checkEvasions();
+
+// False only for a move that certainly leaves the king in check, given checkEvasions.
+inline bool mayAnswerCheck(Move move, BitMap evasions) {
+    const bool kingMove = (move.moveInt & 0x7000u) == 0x2000u;
+    return (evasions & squareBit[move.moveTo()]) != 0 || kingMove || move.isEnPassant();
+}
 
 // The side to move is in check; and whether the side that has just moved left its own
 // king attacked. The search asks at every node, inline. leftInCheckAfter answers

@@ -27,6 +27,7 @@ uint32_t orderValue[MOVE_STACK_SIZE];
 uint32_t historyAdditions[2];
 uint32_t valuesAdditions[MAX_PLY];   // historyAdditions of the side when a ply's values were read
 int32_t valuesNext[MAX_PLY];         // the index whose pick may reuse them; -1 for none
+uint8_t restZero[MAX_PLY];           // whether those values are all 0 from that index on
 
 inline int sideIndex() { return board.sideToMove == SIDE_WHITE ? 0 : 1; }
 
@@ -91,7 +92,11 @@ void pickNextMove(int ply, int index, int depth) {
     const uint32_t additions = historyAdditions[sideIndex()];
     int best = index;
     uint32_t bestValue;
-    if (index == board.plyStart[ply] || index != valuesNext[ply] || valuesAdditions[ply] != additions) {
+    const bool kept = index != board.plyStart[ply] && index == valuesNext[ply] && valuesAdditions[ply] == additions;
+    valuesNext[ply] = index + 1;
+    // The last scan found no value above 0: every move left has counter 0 and stays where it is.
+    if (kept && restZero[ply]) return;
+    if (!kept) {
         const uint32_t (&history)[64][64] = historyOfSideToMove();
         bestValue = value[index] = history[list[index].moveFrom()][list[index].moveTo()];
         for (int j = index + 1; j < end; j++) {
@@ -110,7 +115,7 @@ void pickNextMove(int ply, int index, int depth) {
             bestValue = greater ? v : bestValue;
         }
     }
-    valuesNext[ply] = index + 1;
+    restZero[ply] = bestValue == 0;
     if (best > index) {
         const Move m = list[index];
         list[index] = list[best];
@@ -138,10 +143,10 @@ int pvSearch(int ply, int depth, int alpha, int beta) {
     if (!searchRoomAt(ply)) return searchEvaluate();
 
     // Asked once: the null move, every move's legality test and the end of the node need it.
+    // In check, evasions holds the squares a move must land on to answer it (every square
+    // with no king or several, a set-up position, where the full test decides).
     const bool checked = inCheck();
-    const BitMap evasions = checked && board.pieceCount[board.sideToMove == SIDE_WHITE ? WHITE_KING : BLACK_KING] == 1
-                                ? checkEvasions()
-                                : 0;
+    const BitMap evasions = checked ? checkEvasions() : ALL_SQUARES;
 
     // 4. Null move, at this node's own ply.
     const int pieceMaterial =
@@ -165,12 +170,23 @@ int pvSearch(int ply, int depth, int alpha, int beta) {
     const int first = board.plyStart[ply];
     board.plyStart[ply + 1] = generateMoves(first);
 
-    // 6.-7. Search every legal move.
+    // 6.-7. Search every legal move. A move that leaves a check standing is passed over
+    // without being made, as leftInCheck would have it after making it; once the last move
+    // that may answer the check has been tried, the picks left would pass over the rest.
+    int end = board.plyStart[ply + 1];
+    const bool filtered = evasions != ALL_SQUARES;
+    int toTry = 0;
+    if (filtered)
+        for (int j = first; j < end; j++) toTry += mayAnswerCheck(board.moveStack[j], evasions);
     int legal = 0;
     int raised = 0;
-    for (int index = first; index < board.plyStart[ply + 1]; index++) {
+    for (int index = first; index < end; index++) {
         pickNextMove(ply, index, depth);
         const Move move = board.moveStack[index];
+        if (filtered) {
+            if (!mayAnswerCheck(move, evasions)) continue;
+            if (--toTry == 0) end = index + 1;
+        }
         makeMove(move);
         if (leftInCheckAfter(move, checked, evasions) || (ply == 0 && rootChoiceCount > 0 && !rootChoiceAllowed(move))) {
             unmakeMove(move);

@@ -508,8 +508,7 @@ TEST_F(MoveGenTest, KingViewAnswersAsTheFullTestAfterQuietMoves) {
 TEST_F(MoveGenTest, LegalityFromTheNodeAnswersAsTheFullTest) {
     const auto compareAll = [](const std::string& where, int& inCheckMoves) {
         const bool checked = inCheck();
-        const int kings = board.pieceCount[board.sideToMove == SIDE_WHITE ? WHITE_KING : BLACK_KING];
-        const BitMap evasions = checked && kings == 1 ? checkEvasions() : 0;
+        const BitMap evasions = checked ? checkEvasions() : ALL_SQUARES;
         const int end = generateMoves(0);
         for (int i = 0; i < end; i++) {
             const Move m = board.moveStack[i];

@@ -307,6 +307,9 @@ TEST_F(SearchTest, NullMoveNeedsMoreThanTheLimitInPiecesAndNoCheck) {
         {"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", 0, false},  // pawns do not count
         {"4k3/8/8/8/8/8/8/4KN2 w - - 0 1", 1, false},   // not on the first path
         {"4k3/8/8/8/8/8/8/r3KN2 w - - 0 1", 0, false},  // in check
+        {"4k3/8/8/8/8/3n4/8/4KN2 w - - 0 1", 0, false},  // in check by a knight
+        {"4k3/8/8/8/8/8/8/r3KNK1 w - - 0 1", 0, false},  // one of two kings in check
+        {"4k3/8/8/8/8/8/8/4KNK1 w - - 0 1", 0, true},    // two kings, neither in check
     };
     for (const Case& c : cases) {
         uint64_t nodes[2];
@@ -425,6 +428,38 @@ TEST_F(SearchTest, QuiescenceInCheckSearchesTheEvasions) {
     prepareSearch();
     EXPECT_GT(quiescenceSearch(4, -SCORE_LIMIT, SCORE_LIMIT), -5000);
     EXPECT_GT(board.nodeCount, 0u);
+}
+
+TEST_F(SearchTest, InCheckTheAnswersAreTriedWhereverTheOrderPutsThem) {
+    // Rook check along the first rank, answered only by the blocks Nd1 and Qd1 (in the
+    // second case also Bxa1 and the block Be1). The other moves, which cannot answer the
+    // check, are given the higher counters, so that the answers come last in the order.
+    struct Case { const char* fen; const char* answers; };
+    const Case cases[] = {
+        {"k7/3Q4/8/8/8/8/5NPP/r6K w - - 0 1", "f2d1 d7d1"},
+        {"k7/3Q4/8/8/8/2B5/5NPP/r6K w - - 0 1", "f2d1 d7d1 c3a1 c3e1"},
+    };
+    for (const Case& c : cases) {
+        setFen(c.fen);
+        prepareSearch();
+        board.plyStart[1] = 0;
+        const int end = generateMoves(0);
+        const std::string answers = c.answers;
+        auto coordinates = [](Move m) {
+            char text[8] = {};
+            moveToCoordinates(m, text);
+            return std::string(text);
+        };
+        for (int i = 0; i < end; i++) {
+            const Move m = board.moveStack[i];
+            const std::string text = coordinates(m);
+            if (answers.find(text) == std::string::npos) board.historyWhite[m.moveFrom()][m.moveTo()] = 100;
+        }
+        const int score = pvSearch(1, 1, -SCORE_LIMIT, SCORE_LIMIT);
+        EXPECT_GT(score, -5000) << c.fen;
+        ASSERT_EQ(board.pvLength[1], 2) << c.fen;
+        EXPECT_NE(answers.find(coordinates(board.pvTable[1][1])), std::string::npos) << c.fen;
+    }
 }
 
 // ---------------------------------------------------------------- bounds
