@@ -2,6 +2,7 @@
 
 #include "board/board.h"
 #include "board/tables.h"
+#include "movegen/attacksinline.h"
 
 namespace {
 
@@ -40,19 +41,18 @@ int nextCapturer(BitMap attackers, bool white, bool promotionRank) {
     return -1;
 }
 
-// The slider that the capture from one square along a heading uncovered, if any: the first
-// of the kind that moves along that line behind the pieces that have taken part.
-template <int LINE>
-inline BitMap uncovered(BitMap candidates, const BitMap* ray, BitMap remaining, int target) {
-    const BitMap behind = candidates & ray[target] & remaining;
-    if (!behind) return 0;
-    // Pieces that have taken part are transparent; the first slider met beyond them joins.
-    const BitMap occupied = board.occupiedSquares & remaining;
-    const BitMap line = LINE == 0   ? slideDiagA1H8(target, occupied)
-                        : LINE == 1 ? slideDiagA8H1(target, occupied)
-                        : LINE == 2 ? slideFile(target, occupied)
-                                    : slideRank(target, occupied);
-    return behind & line;
+// The slider that the capture from one square along a heading (a directionBetween value)
+// uncovered, if any: along the ray from target through that square, the nearest piece that
+// has not taken part, when it is a slider moving along that line (straight: rooks and
+// queens, else bishops and queens, of both colours). Heading 0 (no line) has an empty ray.
+inline BitMap uncoveredSlider(BitMap straight, BitMap diagonal, BitMap remaining, int target, int heading) {
+    const RayOfDirection& line = RAY_OF_DIRECTION[heading + 9];
+    const BitMap ray = line.ray[target] & remaining;
+    const BitMap candidates = (line.straight ? straight : diagonal) & ray;
+    if (!candidates) return 0;
+    const BitMap blockers = ray & board.occupiedSquares;
+    const unsigned nearest = heading > 0 ? firstOne(blockers) : lastOne(blockers);
+    return candidates & squareBit[nearest];
 }
 
 }  // namespace
@@ -67,32 +67,22 @@ BitMap attacksTo(int target) {
 }
 
 // The pieces of both colours that attack target with the squares of occupied blocking the
-// lines; a line's lookup is made only when a slider of its kind stands on it at all.
-inline BitMap attackersThrough(int target, BitMap occupied) {
+// lines, straight and diagonal being the sliders of each kind of line; a line's lookup is
+// made only when a slider of its kind stands on it at all.
+inline BitMap attackersThrough(int target, BitMap occupied, BitMap straight, BitMap diagonal) {
     BitMap attackers = ((board.whiteKnights | board.blackKnights) & knightAttacks[target]) |
                        (blackPawnAttacks[target] & board.whitePawns) | (whitePawnAttacks[target] & board.blackPawns) |
                        ((board.whiteKing | board.blackKing) & kingAttacks[target]);
-    const BitMap straight = queensAndRooks();
     if (straight & (rankAttacks[target][0] | fileAttacks[target][0]))
         attackers |= (slideFile(target, occupied) | slideRank(target, occupied)) & straight;
-    const BitMap diagonal = queensAndBishops();
     if (diagonal & (diagA1H8Attacks[target][0] | diagA8H1Attacks[target][0]))
         attackers |= (slideDiagA8H1(target, occupied) | slideDiagA1H8(target, occupied)) & diagonal;
     return attackers;
 }
 
 BitMap revealNextAttacker(BitMap attackers, BitMap remaining, int target, int heading) {
-    switch (heading) {
-        case -9: return attackers | uncovered<0>(queensAndBishops(), raySouthWest, remaining, target);
-        case 9: return attackers | uncovered<0>(queensAndBishops(), rayNorthEast, remaining, target);
-        case -7: return attackers | uncovered<1>(queensAndBishops(), raySouthEast, remaining, target);
-        case 7: return attackers | uncovered<1>(queensAndBishops(), rayNorthWest, remaining, target);
-        case -8: return attackers | uncovered<2>(queensAndRooks(), raySouth, remaining, target);
-        case 8: return attackers | uncovered<2>(queensAndRooks(), rayNorth, remaining, target);
-        case -1: return attackers | uncovered<3>(queensAndRooks(), rayWest, remaining, target);
-        case 1: return attackers | uncovered<3>(queensAndRooks(), rayEast, remaining, target);
-        default: return attackers;   // no line: nothing stood behind a knight or on the target
-    }
+    if (heading < -9 || heading > 9) return attackers;   // no line
+    return attackers | uncoveredSlider(queensAndRooks(), queensAndBishops(), remaining, target, heading);
 }
 
 int see(Move move) {
@@ -114,7 +104,8 @@ int see(Move move) {
     // behind it, if any, is found by the lookups themselves. Most captures a search tries meet
     // no recapture at all, and then the exchange is the first gain.
     BitMap remaining = ~squareBit[from];
-    BitMap attackers = attackersThrough(target, board.occupiedSquares & remaining) & remaining;
+    const BitMap straight = queensAndRooks(), diagonal = queensAndBishops();
+    BitMap attackers = attackersThrough(target, board.occupiedSquares & remaining, straight, diagonal) & remaining;
     if (!(attackers & (board.sideToMove == SIDE_WHITE ? board.blackPieces : board.whitePieces))) return gain[0];
 
     bool white = board.sideToMove != SIDE_WHITE;   // the side that recaptures first
@@ -133,8 +124,7 @@ int see(Move move) {
 
         attackers &= ~squareBit[capturer];
         remaining &= ~squareBit[capturer];
-        if (directionBetween[target][capturer] != 0)
-            attackers = revealNextAttacker(attackers, remaining, target, directionBetween[target][capturer]);
+        attackers |= uncoveredSlider(straight, diagonal, remaining, target, directionBetween[target][capturer]);
 
         n++;
         white = !white;
