@@ -47,16 +47,17 @@ void scoreAndInsert(int start, int& end, Move move) {
     end++;
 }
 
+// The move word of a piece's capture: from, to, piece and what stands on to (the fields of
+// board/move.h), every code in range as it comes from the board.
+inline Move captureMove(int piece, int from, int to) {
+    Move move;
+    move.moveInt = static_cast<uint32_t>(from) | static_cast<uint32_t>(to) << 6 | static_cast<uint32_t>(piece) << 12 |
+                   static_cast<uint32_t>(board.square[to]) << 16;
+    return move;
+}
+
 void addCaptures(int start, int& end, int piece, int from, BitMap targets) {
-    forEachSquare(targets, [&](int to) {
-        Move move;
-        move.clearMove();
-        move.setMovePiece(piece);
-        move.setMoveFrom(from);
-        move.setMoveTo(to);
-        move.setMoveCaptured(board.square[to]);
-        scoreAndInsert(start, end, move);
-    });
+    forEachSquare(targets, [&](int to) { scoreAndInsert(start, end, captureMove(piece, from, to)); });
 }
 
 }  // namespace
@@ -86,12 +87,7 @@ int generateCaptures(int start) {
         while (reach) {
             const int to = static_cast<int>(firstOne(reach));
             reach ^= squareBit[to];
-            Move move;
-            move.clearMove();
-            move.setMovePiece(side.pawn);
-            move.setMoveFrom(from);
-            move.setMoveTo(to);
-            move.setMoveCaptured(board.square[to]);
+            Move move = captureMove(side.pawn, from, to);
             if (onRank(to, side.promotionRankLow)) {
                 const int promotions[4] = {side.queen, side.rook, side.bishop, side.knight};
                 for (const int promotion : promotions) {
