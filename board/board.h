@@ -94,7 +94,7 @@ struct Board {
     int32_t pvFollow;
     int32_t nullAllowed;
     uint64_t nodeCount;
-    int64_t pollCountdown;
+    int32_t pollCountdown;  // nodes to the next clock and input check; counted down at every node, so 32 bits
     uint64_t maxSearchTime;
     int32_t stopSearch;
 };

@@ -39,6 +39,7 @@ uint8_t lineAttacks[8][64];
 BitMap rankAttacks[64][64], fileAttacks[64][64];
 BitMap diagA1H8Attacks[64][64], diagA8H1Attacks[64][64];
 
+BitMap straightLines[64], diagonalLines[64];
 BitMap knightAttacks[64], kingAttacks[64];
 BitMap whitePawnAttacks[64], whitePawnMoves[64], whitePawnDoubleMoves[64];
 BitMap blackPawnAttacks[64], blackPawnMoves[64], blackPawnDoubleMoves[64];
@@ -150,6 +151,9 @@ void buildSlidingAttacks() {
             diagA1H8Attacks[s][k] = a1h8;
             diagA8H1Attacks[s][k] = a8h1;
         }
+        // State 0 is the empty line: its attacks reach every square of it.
+        straightLines[s] = rankAttacks[s][0] | fileAttacks[s][0];
+        diagonalLines[s] = diagA1H8Attacks[s][0] | diagA8H1Attacks[s][0];
     }
 }
 

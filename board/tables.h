@@ -16,6 +16,10 @@ extern uint8_t lineAttacks[8][64];
 extern BitMap rankAttacks[64][64], fileAttacks[64][64];
 extern BitMap diagA1H8Attacks[64][64], diagA8H1Attacks[64][64];
 
+// The squares of s's rank and file, and of its two diagonals (s itself not among them):
+// where a rook or a queen, a bishop or a queen, must stand to attack s at all.
+extern BitMap straightLines[64], diagonalLines[64];
+
 extern BitMap knightAttacks[64], kingAttacks[64];
 extern BitMap whitePawnAttacks[64], whitePawnMoves[64], whitePawnDoubleMoves[64];
 extern BitMap blackPawnAttacks[64], blackPawnMoves[64], blackPawnDoubleMoves[64];

@@ -45,13 +45,15 @@ constexpr int ENDGAME_UNITS = 14;
 constexpr int RANK_8_LOW = 56;
 constexpr int RANK_2_LOW = 8;
 
-// The passed ones among pawns (of one colour): no enemy pawn on the squares of its mask.
-inline BitMap passedPawns(BitMap pawns, const BitMap (&mask)[64], BitMap enemyPawns) {
-    BitMap passed = 0;
-    forEachSquare(pawns, [&](int s) {
-        if (!(mask[s] & enemyPawns)) passed |= squareBit[s];
-    });
-    return passed;
+// Whether a set holds both a light and a dark square. With 32-bit words the two halves are
+// laid over each other: each holds four whole ranks, so both colours fall on the same bits.
+inline bool onBothColours(BitMap set) {
+#if DRASK_WORD_64
+    return (set & lightSquares) && (set & darkSquares);
+#else
+    const uint32_t folded = static_cast<uint32_t>(set) | static_cast<uint32_t>(set >> 32);
+    return (folded & 0x55AA55AAu) && (folded & 0xAA55AA55u);
+#endif
 }
 
 // Dead draws recognised without pawns on the board: bare kings, a lone knight, and
@@ -76,8 +78,9 @@ struct PawnTerms {
     BitMap whitePawns, blackPawns;
     int32_t score;
     uint32_t kings;   // pawnCacheTag of the entry; 0 for an empty one
+    BitMap whitePassers, blackPassers;   // the passed pawns of each side
 };
-static_assert(sizeof(PawnTerms) == 24, "a cache entry is three 64-bit words");
+static_assert(sizeof(PawnTerms) == 40, "a cache entry is five 64-bit words");
 
 constexpr int PAWN_CACHE_BITS = 12;
 PawnTerms pawnCache[1 << PAWN_CACHE_BITS];
@@ -108,12 +111,14 @@ inline uint32_t pawnCacheTag(int wk, int bk, bool endgame) {
 // read nothing but the two pawn sets, the two king squares and the phase.
 DRASK_NOINLINE void computePawnTerms(PawnTerms& entry, int wk, int bk, bool endgame) {
     int score = 0;
+    BitMap whitePassers = 0, blackPassers = 0;
     // 4. White pawns. White's passed and isolated terms double in the endgame; Black's do not.
     forEachSquare(board.whitePawns, [&](int s) {
         score += pawnTableWhite[s] + pawnNearEnemyKing[distance[s][bk]];
         if (endgame) score += pawnNearOwnKing[distance[s][wk]];
         if (!(passedWhite[s] & board.blackPawns)) {
             score += endgame ? 2 * PASSED_PAWN_BONUS : PASSED_PAWN_BONUS;
+            whitePassers |= squareBit[s];
         }
         if ((board.whitePawns ^ squareBit[s]) & fileMask[s]) score -= DOUBLED_PAWN_PENALTY;
         if (!(isolatedWhite[s] & board.whitePawns)) {
@@ -139,6 +144,7 @@ DRASK_NOINLINE void computePawnTerms(PawnTerms& entry, int wk, int bk, bool endg
         if (endgame) score -= pawnNearOwnKing[distance[s][bk]];
         if (!(passedBlack[s] & board.whitePawns)) {
             score -= PASSED_PAWN_BONUS;
+            blackPassers |= squareBit[s];
         }
         if ((board.blackPawns ^ squareBit[s]) & fileMask[s]) score += DOUBLED_PAWN_PENALTY;
         if (!(isolatedBlack[s] & board.blackPawns)) {
@@ -161,6 +167,8 @@ DRASK_NOINLINE void computePawnTerms(PawnTerms& entry, int wk, int bk, bool endg
     entry.blackPawns = board.blackPawns;
     entry.score = score;
     entry.kings = pawnCacheTag(wk, bk, endgame);
+    entry.whitePassers = whitePassers;
+    entry.blackPassers = blackPassers;
 }
 
 const PawnTerms& pawnTerms(int wk, int bk, bool endgame) {
@@ -220,7 +228,9 @@ int evaluate() {
     const bool endgame = unitsWhite <= ENDGAME_UNITS || unitsBlack <= ENDGAME_UNITS;
 
     // 4., 9. and the pawns and king of 10.: from the cache, or computed and kept there.
-    score += pawnTerms(wk, bk, endgame).score;
+    const PawnTerms& pawns = pawnTerms(wk, bk, endgame);
+    score += pawns.score;
+    const BitMap whitePassers = pawns.whitePassers, blackPassers = pawns.blackPassers;
 
     // 5. White knights.
     forEachSquare(board.whiteKnights, [&](int s) {
@@ -228,16 +238,16 @@ int evaluate() {
     });
 
     // 6. White bishops.
-    if ((board.whiteBishops & lightSquares) && (board.whiteBishops & darkSquares)) score += BISHOP_PAIR_BONUS;
+    if (onBothColours(board.whiteBishops)) score += BISHOP_PAIR_BONUS;
     forEachSquare(board.whiteBishops, [&](int s) {
         score += bishopTableWhite[s] + bishopNearKing[distance[s][bk]];
     });
 
-    // 7. White rooks, with a bonus below the most advanced own passed pawn of their file.
+    // 7. White rooks, with a bonus below the most advanced own passed pawn of their file:
+    // below it when any own passer of the file stands above the rook.
     forEachSquare(board.whiteRooks, [&](int s) {
         score += rookTableWhite[s] + rookNearKing[distance[s][bk]];
-        const BitMap passers = passedPawns(board.whitePawns & fileMask[s], passedWhite, board.blackPawns);
-        if (passers && s < static_cast<int>(lastOne(passers))) score += ROOK_BEHIND_PASSER_BONUS;
+        if (whitePassers & rayNorth[s]) score += ROOK_BEHIND_PASSER_BONUS;
     });
 
     // 8. White queens.
@@ -250,7 +260,7 @@ int evaluate() {
         score -= knightTableBlack[s] + knightNearKing[distance[s][wk]];
     });
 
-    if ((board.blackBishops & lightSquares) && (board.blackBishops & darkSquares)) score -= BISHOP_PAIR_BONUS;
+    if (onBothColours(board.blackBishops)) score -= BISHOP_PAIR_BONUS;
     forEachSquare(board.blackBishops, [&](int s) {
         score -= bishopTableBlack[s] + bishopNearKing[distance[s][wk]];
     });
@@ -258,8 +268,7 @@ int evaluate() {
     // Black rooks earn the bonus above the most advanced black passed pawn of their file.
     forEachSquare(board.blackRooks, [&](int s) {
         score -= rookTableBlack[s] + rookNearKing[distance[s][wk]];
-        const BitMap passers = passedPawns(board.blackPawns & fileMask[s], passedBlack, board.whitePawns);
-        if (passers && s > static_cast<int>(firstOne(passers))) score -= ROOK_BEHIND_PASSER_BONUS;
+        if (blackPassers & raySouth[s]) score -= ROOK_BEHIND_PASSER_BONUS;
     });
 
     forEachSquare(board.blackQueens, [&](int s) {

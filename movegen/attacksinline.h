@@ -6,7 +6,7 @@
 
 // True when a piece of ATTACKER (0 White, 1 Black) attacks square s. The cheap leaper
 // tests come first; a slider lookup is made only when a slider of that kind stands on
-// one of s's lines at all (its attacks over an empty line, state 0, reach it).
+// one of s's lines at all (straightLines, diagonalLines).
 template <int ATTACKER>
 inline bool squareAttackedBy(int s) {
     constexpr bool black = ATTACKER != 0;
@@ -20,11 +20,11 @@ inline bool squareAttackedBy(int s) {
 
     const BitMap occupied = board.occupiedSquares;
     const BitMap rooksQueens = (black ? board.blackRooks : board.whiteRooks) | queens;
-    if (rooksQueens & (rankAttacks[s][0] | fileAttacks[s][0])) {
+    if (rooksQueens & straightLines[s]) {
         if ((slideRank(s, occupied) | slideFile(s, occupied)) & rooksQueens) return true;
     }
     const BitMap bishopsQueens = (black ? board.blackBishops : board.whiteBishops) | queens;
-    if (bishopsQueens & (diagA1H8Attacks[s][0] | diagA8H1Attacks[s][0])) {
+    if (bishopsQueens & diagonalLines[s]) {
         if ((slideDiagA8H1(s, occupied) | slideDiagA1H8(s, occupied)) & bishopsQueens) return true;
     }
     return false;
@@ -60,8 +60,8 @@ inline KingView kingView(int s) {
                    (kingAttacks[s] & (black ? board.blackKing : board.whiteKing));
     view.rooksQueens = (black ? board.blackRooks : board.whiteRooks) | queens;
     view.bishopsQueens = (black ? board.blackBishops : board.whiteBishops) | queens;
-    view.rookLines = view.rooksQueens & (rankAttacks[s][0] | fileAttacks[s][0]);
-    view.bishopLines = view.bishopsQueens & (diagA1H8Attacks[s][0] | diagA8H1Attacks[s][0]);
+    view.rookLines = view.rooksQueens & straightLines[s];
+    view.bishopLines = view.bishopsQueens & diagonalLines[s];
     return view;
 }
 
@@ -80,7 +80,13 @@ inline bool squaresAttackedBy(BitMap targets) {
 template <int DEFENDER>
 inline bool kingAttacked() {
     const BitMap king = DEFENDER ? board.blackKing : board.whiteKing;
-    if (king != 0 && (king & (king - 1)) == 0) return squareAttackedBy<DEFENDER ^ 1>(static_cast<int>(firstOne(king)));
+#if DRASK_WORD_64
+    const bool one = king != 0 && (king & (king - 1)) == 0;
+#else
+    // The count makeMove keeps: with 32-bit words the 64-bit test is six operations.
+    const bool one = board.pieceCount[DEFENDER ? BLACK_KING : WHITE_KING] == 1;
+#endif
+    if (one) return squareAttackedBy<DEFENDER ^ 1>(static_cast<int>(firstOne(king)));
     return squaresAttackedBy<DEFENDER ^ 1>(king);
 }
 

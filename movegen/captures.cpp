@@ -34,7 +34,7 @@ inline bool onRank(int s, int rankLow) { return s >= rankLow && s < rankLow + 8;
 // scoring at least as much, so that equal scores keep generation order.
 void scoreAndInsert(int start, int& end, Move move) {
     board.moveStack[end] = move;
-    const int value = see(move);
+    const int value = seePrepared(move);
     if (value < MIN_CAPTURE_GAIN) return;
     int i = end - 1;
     while (i >= start && captureKeys[i] < value) i--;
@@ -74,6 +74,7 @@ int generateCaptures(int start) {
     const BitMap targets = white ? board.blackPieces : board.whitePieces;
     const BitMap occupied = board.occupiedSquares;
     const BitMap empty = ~occupied;
+    prepareExchanges();
     int end = start;
 
     // En passant only onto the rank a capture can reach, with the pawn to be taken behind it;

@@ -67,16 +67,14 @@ BitMap attacksTo(int target) {
 }
 
 // The pieces of both colours that attack target with the squares of occupied blocking the
-// lines, straight and diagonal being the sliders of each kind of line; a line's lookup is
-// made only when a slider of its kind stands on it at all.
-inline BitMap attackersThrough(int target, BitMap occupied, BitMap straight, BitMap diagonal) {
-    BitMap attackers = ((board.whiteKnights | board.blackKnights) & knightAttacks[target]) |
-                       (blackPawnAttacks[target] & board.whitePawns) | (whitePawnAttacks[target] & board.blackPawns) |
-                       ((board.whiteKing | board.blackKing) & kingAttacks[target]);
-    if (straight & (rankAttacks[target][0] | fileAttacks[target][0]))
-        attackers |= (slideFile(target, occupied) | slideRank(target, occupied)) & straight;
-    if (diagonal & (diagA1H8Attacks[target][0] | diagA8H1Attacks[target][0]))
-        attackers |= (slideDiagA8H1(target, occupied) | slideDiagA1H8(target, occupied)) & diagonal;
+// lines; a line's lookup is made only when a slider of its kind stands on it at all.
+inline BitMap attackersThrough(int target, BitMap occupied, const ExchangeSets& sets) {
+    BitMap attackers = (sets.knights & knightAttacks[target]) | (blackPawnAttacks[target] & board.whitePawns) |
+                       (whitePawnAttacks[target] & board.blackPawns) | (sets.kings & kingAttacks[target]);
+    if (sets.straight & straightLines[target])
+        attackers |= (slideFile(target, occupied) | slideRank(target, occupied)) & sets.straight;
+    if (sets.diagonal & diagonalLines[target])
+        attackers |= (slideDiagA8H1(target, occupied) | slideDiagA1H8(target, occupied)) & sets.diagonal;
     return attackers;
 }
 
@@ -85,7 +83,20 @@ BitMap revealNextAttacker(BitMap attackers, BitMap remaining, int target, int he
     return attackers | uncoveredSlider(queensAndRooks(), queensAndBishops(), remaining, target, heading);
 }
 
+ExchangeSets exchangeSets;
+
+void prepareExchanges() {
+    exchangeSets = {board.whiteKnights | board.blackKnights, board.whiteKing | board.blackKing, queensAndRooks(),
+                    queensAndBishops()};
+}
+
 int see(Move move) {
+    prepareExchanges();
+    return seePrepared(move);
+}
+
+int seePrepared(Move move) {
+    const ExchangeSets& sets = exchangeSets;
     const int target = static_cast<int>(move.moveTo());
     const int from = static_cast<int>(move.moveFrom());
     const bool promotionRank = target <= RANK_1_HIGH || target >= RANK_8_LOW;
@@ -104,8 +115,7 @@ int see(Move move) {
     // behind it, if any, is found by the lookups themselves. Most captures a search tries meet
     // no recapture at all, and then the exchange is the first gain.
     BitMap remaining = ~squareBit[from];
-    const BitMap straight = queensAndRooks(), diagonal = queensAndBishops();
-    BitMap attackers = attackersThrough(target, board.occupiedSquares & remaining, straight, diagonal) & remaining;
+    BitMap attackers = attackersThrough(target, board.occupiedSquares & remaining, sets) & remaining;
     if (!(attackers & (board.sideToMove == SIDE_WHITE ? board.blackPieces : board.whitePieces))) return gain[0];
 
     bool white = board.sideToMove != SIDE_WHITE;   // the side that recaptures first
@@ -124,7 +134,7 @@ int see(Move move) {
 
         attackers &= ~squareBit[capturer];
         remaining &= ~squareBit[capturer];
-        attackers |= uncoveredSlider(straight, diagonal, remaining, target, directionBetween[target][capturer]);
+        attackers |= uncoveredSlider(sets.straight, sets.diagonal, remaining, target, directionBetween[target][capturer]);
 
         n++;
         white = !white;

@@ -4,5 +4,16 @@
 
 BitMap attacksTo(int target);
 BitMap revealNextAttacker(BitMap attackers, BitMap remaining, int target, int heading);
-// Material outcome of the exchange that the move starts on its to-square.
+// The piece sets an exchange reads that no capture of one position changes (both colours'
+// knights, kings, rooks and queens, bishops and queens): the capture generator forms them
+// once with prepareExchanges for all the captures it scores with seePrepared.
+struct ExchangeSets {
+    BitMap knights, kings, straight, diagonal;
+};
+extern ExchangeSets exchangeSets;
+void prepareExchanges();
+
+// Material outcome of the exchange that the move starts on its to-square; seePrepared
+// for the position prepareExchanges last saw.
 int see(Move move);
+int seePrepared(Move move);

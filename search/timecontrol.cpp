@@ -5,12 +5,13 @@
 #include "search/searchparams.h"
 
 void armPollCountdown() {
-    const int64_t interval = pollInterval > 0 ? pollInterval : POLL_INTERVAL;
+    const int64_t wanted = pollInterval > 0 ? pollInterval : POLL_INTERVAL;
+    const int32_t interval = wanted > INT32_MAX ? INT32_MAX : static_cast<int32_t>(wanted);
     board.pollCountdown = interval;
     if (maxSearchNodes == 0) return;
     // The check falls exactly on the limit.
     const uint64_t left = maxSearchNodes > board.nodeCount ? maxSearchNodes - board.nodeCount : 1;
-    if (left < static_cast<uint64_t>(interval)) board.pollCountdown = static_cast<int64_t>(left);
+    if (left < static_cast<uint64_t>(interval)) board.pollCountdown = static_cast<int32_t>(left);
 }
 
 void checkTimeAndInput() {

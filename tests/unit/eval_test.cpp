@@ -184,11 +184,23 @@ TEST(Evaluate, RookBehindPassedPawn) {
     EXPECT_EQ(termDelta(ROOK_BEHIND_PASSER_BONUS, "7k/8/8/8/4p3/8/4r3/K7 b - - 0 1"), 0);
     // A pawn that is not passed earns its rook nothing.
     EXPECT_EQ(termDelta(ROOK_BEHIND_PASSER_BONUS, "k7/3p4/8/4P3/8/8/8/4R2K w - - 0 1"), 0);
+    // Between two passers of its file a rook stands below the more advanced one; above both,
+    // below none. A passer of another file does not count.
+    EXPECT_EQ(termDelta(ROOK_BEHIND_PASSER_BONUS, "k7/8/4P3/8/4R3/8/4P3/7K w - - 0 1"), 20);
+    EXPECT_EQ(termDelta(ROOK_BEHIND_PASSER_BONUS, "k7/4R3/4P3/8/8/8/4P3/7K w - - 0 1"), 0);
+    EXPECT_EQ(termDelta(ROOK_BEHIND_PASSER_BONUS, "7k/4p3/8/4r3/8/4p3/8/K7 b - - 0 1"), 20);
+    EXPECT_EQ(termDelta(ROOK_BEHIND_PASSER_BONUS, "7k/4p3/8/8/8/4p3/4r3/K7 b - - 0 1"), 0);
+    EXPECT_EQ(termDelta(ROOK_BEHIND_PASSER_BONUS, "k7/8/8/3P4/8/8/8/4R2K w - - 0 1"), 0);
+    EXPECT_EQ(termDelta(ROOK_BEHIND_PASSER_BONUS, "4r2k/8/8/8/8/3p4/8/K7 b - - 0 1"), 0);
 }
 
 TEST(Evaluate, BishopPairNeedsBothSquareColours) {
     EXPECT_EQ(termDelta(BISHOP_PAIR_BONUS, "2b1k3/8/8/8/8/8/8/2B1KB2 w - - 0 1"), 20);
     EXPECT_EQ(termDelta(BISHOP_PAIR_BONUS, "4k3/8/8/8/8/4B3/8/2B1K2n w - - 0 1"), 0);
+    // One bishop on each half of the board: c1 and c8 differ in colour, c1 and d8 do not.
+    EXPECT_EQ(termDelta(BISHOP_PAIR_BONUS, "2B1k3/8/8/8/8/8/8/2B1K3 w - - 0 1"), 20);
+    EXPECT_EQ(termDelta(BISHOP_PAIR_BONUS, "3Bk3/8/8/8/8/8/8/2B1K3 w - - 0 1"), 0);
+    EXPECT_EQ(termDelta(BISHOP_PAIR_BONUS, "2b1k3/8/8/8/8/8/8/2b1K3 b - - 0 1"), 20);
 }
 
 TEST(Evaluate, BackwardPawnPenalty) {

@@ -268,6 +268,8 @@ TEST_F(TablesTest, DirectionsAndRays) {
                 expected[8 * r + f] = d.step;
         }
         for (int b = 0; b < 64; b++) EXPECT_EQ(directionBetween[a][b], expected[b]) << a << "->" << b;
+        EXPECT_EQ(straightLines[a], rayNorth[a] | raySouth[a] | rayEast[a] | rayWest[a]) << a;
+        EXPECT_EQ(diagonalLines[a], rayNorthEast[a] | rayNorthWest[a] | raySouthEast[a] | raySouthWest[a]) << a;
     }
 }
 
