@@ -21,14 +21,24 @@ struct CaptureSide {
     int epRankLow;          // first square of the rank an en passant capture reaches
     int epBehind;           // from the en passant square to the pawn it takes
     int enemyPawn;
+    BitMap pushRank;        // the rank from which a push promotes, as a set
 };
 
 const CaptureSide WHITE_CAPTURES = {WHITE_PAWN, WHITE_KNIGHT, WHITE_BISHOP, WHITE_ROOK, WHITE_QUEEN, WHITE_KING,
-                                    whitePawnAttacks, whitePawnMoves, 48, 56, 40, -8, BLACK_PAWN};
+                                    whitePawnAttacks, whitePawnMoves, 48, 56, 40, -8, BLACK_PAWN, 0xFFULL << 48};
 const CaptureSide BLACK_CAPTURES = {BLACK_PAWN, BLACK_KNIGHT, BLACK_BISHOP, BLACK_ROOK, BLACK_QUEEN, BLACK_KING,
-                                    blackPawnAttacks, blackPawnMoves, 8, 0, 16, 8, WHITE_PAWN};
+                                    blackPawnAttacks, blackPawnMoves, 8, 0, 16, 8, WHITE_PAWN, 0xFFULL << 8};
 
 inline bool onRank(int s, int rankLow) { return s >= rankLow && s < rankLow + 8; }
+
+constexpr BitMap FILE_A = 0x0101010101010101ULL, FILE_H = 0x8080808080808080ULL;
+
+// The squares from which a pawn of the side (white or not) attacks a square of targets:
+// a white pawn takes one rank up and one file aside, a black one rank down.
+inline BitMap pawnsAttackingFrom(bool white, BitMap targets) {
+    return white ? ((targets & ~FILE_A) >> 9) | ((targets & ~FILE_H) >> 7)
+                 : ((targets & ~FILE_H) << 9) | ((targets & ~FILE_A) << 7);
+}
 
 // Scores the move and, unless it loses or breaks even, inserts it after every kept move
 // scoring at least as much, so that equal scores keep generation order.
@@ -82,7 +92,12 @@ int generateCaptures(int start) {
     const int ep = board.epSquare;
     const bool epPossible = ep != 0 && onRank(ep, side.epRankLow) && board.square[ep + side.epBehind] == side.enemyPawn;
 
-    forEachSquare(white ? board.whitePawns : board.blackPawns, [&](int from) {
+    // Only the pawns that take something, stand on the rank before promotion or may take en
+    // passant add moves; walked in square order as the whole set would be.
+    const BitMap pawns = white ? board.whitePawns : board.blackPawns;
+    BitMap active = pawns & (pawnsAttackingFrom(white, targets) | side.pushRank);
+    if (epPossible) active |= pawns & pawnsAttackingFrom(white, squareBit[ep]);
+    forEachSquare(active, [&](int from) {
         BitMap reach = targets & side.pawnAttacks[from];
         if (onRank(from, side.pushRankLow)) reach |= empty & side.pawnMoves[from];
         while (reach) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 #include "board/board.h"
@@ -168,6 +169,28 @@ TEST(GenerateCaptures, AgreesWithTheFullGeneratorOnMiddleGames) {
         const std::vector<uint32_t> reference = referenceCaptures();
         EXPECT_EQ(generatedCaptures(100), reference) << fen;
         EXPECT_TRUE(boardIsConsistent()) << fen;
+    }
+}
+
+// Random placements: pawns anywhere (the back ranks too, as set-ups allow), kings in any
+// number, en passant squares anywhere, with or without a pawn behind them.
+TEST(GenerateCaptures, AgreesWithTheFullGeneratorInRandomPlacements) {
+    initEngineOnce();
+    std::mt19937 random(20261225);
+    static const int codes[12] = {1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 14, 15};
+    for (int round = 0; round < 3000; round++) {
+        int32_t placed[64] = {};
+        const int pieces = 2 + static_cast<int>(random() % 30);
+        for (int i = 0; i < pieces; i++) {
+            // Every third piece a pawn, so that most placements have several of each colour.
+            placed[random() % 64] = i % 3 == 0 ? (random() % 2 ? WHITE_PAWN : BLACK_PAWN) : codes[random() % 12];
+        }
+        const int side = static_cast<int>(random() % 2);
+        // Half the en passant squares on the rank a capture of the side reaches.
+        const int ep = random() % 2 ? static_cast<int>(random() % 64) : (side == SIDE_WHITE ? 40 : 16) + static_cast<int>(random() % 8);
+        setFromSquares(placed, side, 0, 0, 0, ep);
+        const std::vector<uint32_t> reference = referenceCaptures();
+        EXPECT_EQ(generatedCaptures(100), reference) << "placement " << round;
     }
 }
 
