@@ -22,6 +22,7 @@ inline BitMap queensAndBishops() {
 
 // The square of the least valuable attacker of one colour, or -1 when it has none or when
 // only its king is left and an attacker of the other colour would take the king.
+#if DRASK_WORD_64
 // The kinds are tried cheapest first and each set is formed only when it is tried.
 int nextCapturer(BitMap attackers, bool white, bool promotionRank) {
     const BitMap own = attackers & (white ? board.whitePieces : board.blackPieces);
@@ -40,6 +41,28 @@ int nextCapturer(BitMap attackers, bool white, bool promotionRank) {
     if (kings && !enemy) return static_cast<int>(firstOne(kings));
     return -1;
 }
+#else
+// With 32-bit words each 64-bit kind test is a handful of operations, so the few attackers
+// are walked instead, each ranked by its kind (the order of the tests above) and square;
+// the lowest rank is the cheapest kind's lowest square, as those tests find it.
+// CAPTURE_RANK[promotion rank][kind]: pawn, knight, bishop, rook, queen, king; on its
+// promotion rank a pawn's recapture makes a queen, so it waits behind the rooks.
+constexpr uint8_t CAPTURE_RANK[2][8] = {{7, 0, 6, 1, 7, 2, 3, 5}, {7, 4, 6, 1, 7, 2, 3, 5}};
+constexpr unsigned KING_RANK = 6;
+
+int nextCapturer(BitMap attackers, bool white, bool promotionRank) {
+    const BitMap own = attackers & (white ? board.whitePieces : board.blackPieces);
+    if (!own) return -1;
+    const uint8_t* const rank = CAPTURE_RANK[promotionRank ? 1 : 0];
+    unsigned best = ~0u;
+    forEachSquare(own, [&](int s) {
+        const unsigned key = static_cast<unsigned>(rank[board.square[s] & 7]) << 6 | static_cast<unsigned>(s);
+        best = key < best ? key : best;
+    });
+    if ((best >> 6) == KING_RANK && (attackers & (white ? board.blackPieces : board.whitePieces))) return -1;
+    return static_cast<int>(best & 63u);
+}
+#endif
 
 // The slider that the capture from one square along a heading (a directionBetween value)
 // uncovered, if any: along the ray from target through that square, the nearest piece that
