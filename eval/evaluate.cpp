@@ -74,10 +74,13 @@ DRASK_NOINLINE bool isRecognisedDraw(int unitsWhite, int unitsBlack) {
 // squares and phase they were computed for. An entry is used only when all of these are
 // equal, so a cached score is the score computing it again would give; the table only
 // saves the work (most moves of a search leave pawns and kings where they stand).
+// The pawn sets apart: side by side GCC's vectorizer joined them into one store through the
+// stack on i686 (two stalls at every miss).
 struct PawnTerms {
-    BitMap whitePawns, blackPawns;
+    BitMap whitePawns;
     int32_t score;
     uint32_t kings;   // pawnCacheTag of the entry; 0 for an empty one
+    BitMap blackPawns;
     BitMap whitePassers, blackPassers;   // the passed pawns of each side
 };
 static_assert(sizeof(PawnTerms) == 40, "a cache entry is five 64-bit words");

@@ -109,8 +109,11 @@ BitMap revealNextAttacker(BitMap attackers, BitMap remaining, int target, int he
 ExchangeSets exchangeSets;
 
 void prepareExchanges() {
-    exchangeSets = {board.whiteKnights | board.blackKnights, board.whiteKing | board.blackKing, queensAndRooks(),
-                    queensAndBishops()};
+    const BitMap queens = board.whiteQueens | board.blackQueens;
+    exchangeSets.knights = board.whiteKnights | board.blackKnights;
+    exchangeSets.kings = board.whiteKing | board.blackKing;
+    exchangeSets.straight = queens | board.whiteRooks | board.blackRooks;
+    exchangeSets.diagonal = queens | board.whiteBishops | board.blackBishops;
 }
 
 int see(Move move) {

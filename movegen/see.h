@@ -8,7 +8,9 @@ BitMap revealNextAttacker(BitMap attackers, BitMap remaining, int target, int he
 // knights, kings, rooks and queens, bishops and queens): the capture generator forms them
 // once with prepareExchanges for all the captures it scores with seePrepared.
 struct ExchangeSets {
-    BitMap knights, kings, straight, diagonal;
+    // In this order: with the two line sets side by side GCC's vectorizer passed their
+    // common queens through the stack on i686, a stall at every capture generation.
+    BitMap straight, knights, diagonal, kings;
 };
 extern ExchangeSets exchangeSets;
 void prepareExchanges();
