@@ -45,7 +45,7 @@ BitMap whitePawnAttacks[64], whitePawnMoves[64], whitePawnDoubleMoves[64];
 BitMap blackPawnAttacks[64], blackPawnMoves[64], blackPawnDoubleMoves[64];
 
 int SOUTHWEST = -9, SOUTH = -8, SOUTHEAST = -7, EAST = 1, NORTHEAST = 9, NORTH = 8, NORTHWEST = 7, WEST = -1;
-int directionBetween[64][64];
+int8_t directionBetween[64][64];
 BitMap raySouthWest[64], raySouth[64], raySouthEast[64], rayEast[64];
 BitMap rayNorthEast[64], rayNorth[64], rayNorthWest[64], rayWest[64];
 
@@ -264,7 +264,7 @@ void buildRays() {
         for (const Walk& w : walks) {
             for (int f = a % 8 + w.df, r = a / 8 + w.dr; onBoard(f, r); f += w.df, r += w.dr) {
                 w.ray[a] |= squareBit[8 * r + f];
-                directionBetween[a][8 * r + f] = *w.direction;
+                directionBetween[a][8 * r + f] = static_cast<int8_t>(*w.direction);
             }
         }
     }

@@ -25,7 +25,7 @@ extern BitMap whitePawnAttacks[64], whitePawnMoves[64], whitePawnDoubleMoves[64]
 extern BitMap blackPawnAttacks[64], blackPawnMoves[64], blackPawnDoubleMoves[64];
 
 extern int SOUTHWEST, SOUTH, SOUTHEAST, EAST, NORTHEAST, NORTH, NORTHWEST, WEST;
-extern int directionBetween[64][64];
+extern int8_t directionBetween[64][64];   // -9..9, bytes: read at every legality test and exchange
 extern BitMap raySouthWest[64], raySouth[64], raySouthEast[64], rayEast[64];
 extern BitMap rayNorthEast[64], rayNorth[64], rayNorthWest[64], rayWest[64];
 
