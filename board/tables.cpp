@@ -48,6 +48,7 @@ int SOUTHWEST = -9, SOUTH = -8, SOUTHEAST = -7, EAST = 1, NORTHEAST = 9, NORTH =
 int8_t directionBetween[64][64];
 BitMap raySouthWest[64], raySouth[64], raySouthEast[64], rayEast[64];
 BitMap rayNorthEast[64], rayNorth[64], rayNorthWest[64], rayWest[64];
+BitMap rayOfDirection[19][64];
 
 BitMap whiteOOEmpty, whiteOOSafe, whiteOOOEmpty, whiteOOOSafe;
 BitMap blackOOEmpty, blackOOSafe, blackOOOEmpty, blackOOOSafe;
@@ -266,6 +267,7 @@ void buildRays() {
                 w.ray[a] |= squareBit[8 * r + f];
                 directionBetween[a][8 * r + f] = static_cast<int8_t>(*w.direction);
             }
+            rayOfDirection[*w.direction + 9][a] = w.ray[a];
         }
     }
 }

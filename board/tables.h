@@ -28,6 +28,10 @@ extern int SOUTHWEST, SOUTH, SOUTHEAST, EAST, NORTHEAST, NORTH, NORTHWEST, WEST;
 extern int8_t directionBetween[64][64];   // -9..9, bytes: read at every legality test and exchange
 extern BitMap raySouthWest[64], raySouth[64], raySouthEast[64], rayEast[64];
 extern BitMap rayNorthEast[64], rayNorth[64], rayNorthWest[64], rayWest[64];
+// The same rays by directionBetween value + 9 (row 0 south-west ... row 18 north-east), in
+// one table so that a lookup needs no pointer loaded first; the rows of the values no
+// direction takes, direction 0 among them, are empty.
+extern BitMap rayOfDirection[19][64];
 
 extern BitMap whiteOOEmpty, whiteOOSafe, whiteOOOEmpty, whiteOOOSafe;
 extern BitMap blackOOEmpty, blackOOSafe, blackOOOEmpty, blackOOOSafe;

@@ -15,7 +15,7 @@ BitMap checkEvasions() {
     if (checkers & (checkers - 1)) return 0;
     const int checker = static_cast<int>(firstOne(checkers));
     // A knight or a pawn (no line between) is answered only by its capture.
-    const BitMap* const ray = RAY_OF_DIRECTION[directionBetween[k][checker] + 9].ray;
+    const BitMap* const ray = rayOfDirection[directionBetween[k][checker] + 9];
     return (ray[k] ^ ray[checker]) | checkers;
 }
 

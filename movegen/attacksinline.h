@@ -90,19 +90,10 @@ inline bool kingAttacked() {
     return squaresAttackedBy<DEFENDER ^ 1>(king);
 }
 
-// The line from a square in each direction between squares (directionBetween, -9..9):
-// its ray table, and whether rooks (not bishops) move along it. Direction 0 (no line)
-// and the values no direction takes have empty rays.
-struct RayOfDirection {
-    const BitMap* ray;
-    bool straight;
-};
-inline constexpr BitMap NO_RAY[64] = {};
-inline const RayOfDirection RAY_OF_DIRECTION[19] = {
-    {raySouthWest, false}, {raySouth, true}, {raySouthEast, false}, {NO_RAY, false}, {NO_RAY, false},
-    {NO_RAY, false},       {NO_RAY, false},  {NO_RAY, false},       {rayWest, true}, {NO_RAY, false},
-    {rayEast, true},       {NO_RAY, false},  {NO_RAY, false},       {NO_RAY, false}, {NO_RAY, false},
-    {NO_RAY, false},       {rayNorthWest, false}, {rayNorth, true}, {rayNorthEast, false}};
+// Whether rooks (not bishops) move along the line of each directionBetween value + 9; the
+// values no direction takes, direction 0 among them, have empty rays in rayOfDirection.
+inline constexpr bool STRAIGHT_DIRECTION[19] = {false, true,  false, false, false, false, false, false, true, false,
+                                                true,  false, false, false, false, false, false, true,  false};
 
 // Whether the single king of DEFENDER, the side that has just made the move `word`, is
 // attacked, given whether it was before the move (checked) and, if it was, the squares
@@ -122,11 +113,10 @@ inline bool kingAttackedAfterMove(uint32_t word, bool checked, BitMap evasions) 
     const int k = static_cast<int>(firstOne(DEFENDER ? board.blackKing : board.whiteKing));
     const int direction = directionBetween[k][word & 0x3Fu];
     constexpr bool black = DEFENDER == 0;   // the attacker's colour
-    const RayOfDirection& line = RAY_OF_DIRECTION[direction + 9];
     const BitMap queens = black ? board.blackQueens : board.whiteQueens;
-    const BitMap sliders = queens | (line.straight ? (black ? board.blackRooks : board.whiteRooks)
-                                                   : (black ? board.blackBishops : board.whiteBishops));
-    const BitMap ray = line.ray[k];
+    const BitMap sliders = queens | (STRAIGHT_DIRECTION[direction + 9] ? (black ? board.blackRooks : board.whiteRooks)
+                                                                       : (black ? board.blackBishops : board.whiteBishops));
+    const BitMap ray = rayOfDirection[direction + 9][k];
     if (!(sliders & ray)) return false;
     // The nearest piece along the ray: the lowest square going up the board, the highest going down.
     const BitMap blockers = ray & board.occupiedSquares;

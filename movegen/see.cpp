@@ -69,9 +69,8 @@ int nextCapturer(BitMap attackers, bool white, bool promotionRank) {
 // has not taken part, when it is a slider moving along that line (straight: rooks and
 // queens, else bishops and queens, of both colours). Heading 0 (no line) has an empty ray.
 inline BitMap uncoveredSlider(BitMap straight, BitMap diagonal, BitMap remaining, int target, int heading) {
-    const RayOfDirection& line = RAY_OF_DIRECTION[heading + 9];
-    const BitMap ray = line.ray[target] & remaining;
-    const BitMap candidates = (line.straight ? straight : diagonal) & ray;
+    const BitMap ray = rayOfDirection[heading + 9][target] & remaining;
+    const BitMap candidates = (STRAIGHT_DIRECTION[heading + 9] ? straight : diagonal) & ray;
     if (!candidates) return 0;
     const BitMap blockers = ray & board.occupiedSquares;
     const unsigned nearest = heading > 0 ? firstOne(blockers) : lastOne(blockers);

@@ -264,10 +264,12 @@ TEST_F(TablesTest, DirectionsAndRays) {
         int expected[64] = {};
         for (const Dir& d : dirs) {
             EXPECT_EQ(d.ray[a], rayWalk(a, d.df, d.dr, 0)) << a;
+            EXPECT_EQ(rayOfDirection[d.step + 9][a], d.ray[a]) << a;
             for (int f = a % 8 + d.df, r = a / 8 + d.dr; onBoard(f, r); f += d.df, r += d.dr)
                 expected[8 * r + f] = d.step;
         }
         for (int b = 0; b < 64; b++) EXPECT_EQ(directionBetween[a][b], expected[b]) << a << "->" << b;
+        for (const int none : {-6, -5, -4, -3, -2, 0, 2, 3, 4, 5, 6}) EXPECT_EQ(rayOfDirection[none + 9][a], 0u) << a;
         EXPECT_EQ(straightLines[a], rayNorth[a] | raySouth[a] | rayEast[a] | rayWest[a]) << a;
         EXPECT_EQ(diagonalLines[a], rayNorthEast[a] | rayNorthWest[a] | raySouthEast[a] | raySouthWest[a]) << a;
     }
