@@ -280,6 +280,31 @@ TEST_F(MakeMoveTest, EveryGeneratedMoveOfRichPositions) {
     }
 }
 
+// Set-ups the rules never reach: two kings of a side (the king square is the lowest),
+// none, and a king the side to move can take; every generated move is made and unmade.
+TEST_F(MakeMoveTest, KingSquaresInSetUpsWithoutExactlyOneKing) {
+    struct Placement { std::vector<std::pair<const char*, int>> pieces; int side; };
+    const Placement placements[] = {
+        {{{"a1", WHITE_KING}, {"h1", WHITE_KING}, {"e8", BLACK_KING}, {"b2", BLACK_ROOK}}, SIDE_WHITE},
+        {{{"a1", WHITE_KING}, {"h1", WHITE_KING}, {"e8", BLACK_KING}, {"g2", BLACK_QUEEN}}, SIDE_BLACK},
+        {{{"e1", WHITE_ROOK}, {"e8", BLACK_KING}, {"a1", WHITE_KING}}, SIDE_WHITE},
+        {{{"d4", WHITE_KNIGHT}, {"e6", BLACK_KING}, {"c6", BLACK_KING}}, SIDE_WHITE},
+        {{{"e4", WHITE_QUEEN}, {"c3", BLACK_PAWN}}, SIDE_BLACK},
+    };
+    for (const Placement& p : placements) {
+        int32_t squares[64] = {};
+        for (const auto& piece : p.pieces) squares[sq(piece.first)] = piece.second;
+        setFromSquares(squares, p.side, 0, 0, 0, 0);
+        EXPECT_EQ(boardProblems(), "");
+        board.plyStart[0] = 0;
+        board.plyStart[1] = generateMoves(0);
+        for (int i = 0; i < board.plyStart[1]; i++) {
+            SCOPED_TRACE(testing::Message() << "move 0x" << std::hex << board.moveStack[i].moveInt);
+            checkMakeUnmake(board.moveStack[i]);
+        }
+    }
+}
+
 TEST_F(MakeMoveTest, LongSequenceUnwindsToTheStart) {
     setFen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
     static Board start;
