@@ -22,7 +22,13 @@ With --rounds N every engine is measured N times, the programs and the peers in 
 each engine's fastest run of each position is kept: on a machine shared with other work a
 single run of either side can be slowed by a quarter.
 
+With --together the Drask programs of each round search at the same time, each in its own
+process (one core each; the machine needs that many free): they then share whatever load
+the machine has, where one after the other a change of that load between them moves their
+ratio by several hundredths.
+
     bench/search_bench.py build/linux64/drask64 build/linux32/drask32 build/win64/drask64.exe build/win32/drask32.exe
+    bench/search_bench.py --together --rounds 3 build/linux64/drask64 build/linux32/drask32
     bench/search_bench.py --peers build/linux64/drask64
     bench/search_bench.py --peers --rounds 3 build/linux64/drask64 build/linux32/drask32
 """
@@ -34,6 +40,7 @@ import shlex
 import shutil
 import subprocess
 import sys
+import threading
 import time
 
 # (name, FEN, depth): a few seconds each on a desktop machine.
@@ -227,26 +234,55 @@ def build_kind(command):
     return ("windows" if m.group(2) else "linux", int(m.group(1)))
 
 
-def measure_drask(command, positions, round_label):
+def print_now(text):
+    print(text)
+    sys.stdout.flush()
+
+
+def measure_drask(command, positions, round_label, show=print_now):
     """Searches every position with one Drask program; returns its (nodes, ms) per
-    position and its peak resident memory."""
+    position and its peak resident memory. Each line of the table goes to show."""
     engine = Engine(command)
     xboard_start(engine)
-    print("\n%s%s" % (command, round_label))
-    print("%-10s %5s %12s %9s %7s" % ("position", "depth", "nodes", "ms", "knps"))
+    show("\n%s%s" % (command, round_label))
+    show("%-10s %5s %12s %9s %7s" % ("position", "depth", "nodes", "ms", "knps"))
     results = []
     for name, fen, depth in positions:
         nodes, _, wall = xboard_search(engine, fen, depth=depth)
         results.append((nodes, wall))
-        print("%-10s %5d %12d %9.0f %7.0f" % (name, depth, nodes, wall, knps(nodes, wall)))
-        sys.stdout.flush()
+        show("%-10s %5d %12d %9.0f %7.0f" % (name, depth, nodes, wall, knps(nodes, wall)))
     memory = engine.peak_resident_kb()
     engine.close()
     total_nodes = sum(n for n, _ in results)
     total_ms = sum(ms for _, ms in results)
-    print("%-10s %5s %12d %9.0f %7.0f" % ("total", "", total_nodes, total_ms, knps(total_nodes, total_ms)))
-    print("peak resident memory %d kB" % memory)
+    show("%-10s %5s %12d %9.0f %7.0f" % ("total", "", total_nodes, total_ms, knps(total_nodes, total_ms)))
+    show("peak resident memory %d kB" % memory)
     return results, memory
+
+
+def measure_together(commands, positions, round_label):
+    """measure_drask for every program at the same time, one thread waiting on each; the
+    tables are printed afterwards, in the order of the programs."""
+    outcomes = {}
+    texts = {command: [] for command in commands}
+
+    def run(command):
+        try:
+            outcomes[command] = measure_drask(command, positions, round_label, texts[command].append)
+        except Exception as error:   # reported after the join, like a failure one after the other
+            outcomes[command] = error
+
+    threads = [threading.Thread(target=run, args=(command,)) for command in commands]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    for command in commands:
+        for line in texts[command]:
+            print_now(line)
+        if isinstance(outcomes[command], Exception):
+            raise outcomes[command]
+    return [outcomes[command] for command in commands]
 
 
 def installed_peers():
@@ -308,6 +344,8 @@ def main():
     parser.add_argument("--positions", type=int, default=len(POSITIONS), help="use only the first N positions")
     parser.add_argument("--rounds", type=int, default=1,
                         help="measure every engine this many times, in turn, and keep its fastest run of each position")
+    parser.add_argument("--together", action="store_true",
+                        help="let the Drask programs of a round search at the same time, one process each")
     args = parser.parse_args()
     positions = POSITIONS[: args.positions]
     names = [p[0] for p in positions]
@@ -321,8 +359,11 @@ def main():
     drask_times = None   # the first program's times of the first round: the peers' time per position
     for round_index in range(max(1, args.rounds)):
         label = "" if args.rounds <= 1 else "  (round %d of %d)" % (round_index + 1, args.rounds)
-        for command in args.programs:
-            results, memory = measure_drask(command, positions, label)
+        if args.together:
+            measured = measure_together(args.programs, positions, label)
+        else:
+            measured = (measure_drask(command, positions, label) for command in args.programs)
+        for command, (results, memory) in zip(args.programs, measured):
             memories[command] = max(memories.get(command, 0), memory)
             nodes = sum(n for n, _ in results)
             if command in signatures and signatures[command] != nodes:
