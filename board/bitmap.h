@@ -72,6 +72,17 @@ inline void forEachSquare(BitMap set, Visit visit) {
 #endif
 }
 
+// Whether square s (0..63) is in the set. With 32-bit words the half holding it is shifted in
+// a general register: a 64-bit mask would be loaded and tested through the vector registers.
+inline bool hasSquare(BitMap set, unsigned s) {
+#if DRASK_WORD_64
+    return ((set >> s) & 1u) != 0;
+#else
+    const uint32_t half = (s & 32u) ? static_cast<uint32_t>(set >> 32) : static_cast<uint32_t>(set);
+    return ((half >> (s & 31u)) & 1u) != 0;
+#endif
+}
+
 // Index of the highest set bit; an empty set answers 0.
 inline unsigned lastOne(BitMap x) {
 #if DRASK_WORD_64

@@ -16,7 +16,7 @@ BitMap checkEvasions();
 // False only for a move that certainly leaves the king in check, given checkEvasions.
 inline bool mayAnswerCheck(Move move, BitMap evasions) {
     const bool kingMove = (move.moveInt & 0x7000u) == 0x2000u;
-    return (evasions & squareBit[move.moveTo()]) != 0 || kingMove || move.isEnPassant();
+    return hasSquare(evasions, move.moveTo()) || kingMove || move.isEnPassant();
 }
 
 // The side to move is in check; and whether the side that has just moved left its own

@@ -109,7 +109,7 @@ inline bool kingAttackedAfterMove(uint32_t word, bool checked, BitMap evasions) 
     const bool enPassant = ((word >> 20) & 7u) == static_cast<unsigned>(WHITE_PAWN);
     if (kind == static_cast<unsigned>(WHITE_KING) || enPassant || board.pieceCount[DEFENDER ? BLACK_KING : WHITE_KING] != 1)
         return kingAttacked<DEFENDER>();
-    if (checked && !(evasions & squareBit[(word >> 6) & 0x3Fu])) return true;
+    if (checked && !hasSquare(evasions, (word >> 6) & 0x3Fu)) return true;
     const int k = static_cast<int>(firstOne(DEFENDER ? board.blackKing : board.whiteKing));
     const int direction = directionBetween[k][word & 0x3Fu];
     constexpr bool black = DEFENDER == 0;   // the attacker's colour
@@ -121,7 +121,7 @@ inline bool kingAttackedAfterMove(uint32_t word, bool checked, BitMap evasions) 
     // The nearest piece along the ray: the lowest square going up the board, the highest going down.
     const BitMap blockers = ray & board.occupiedSquares;
     const unsigned nearest = direction > 0 ? firstOne(blockers) : lastOne(blockers);
-    return (sliders & squareBit[nearest]) != 0;
+    return hasSquare(sliders, nearest);
 }
 
 // The side that has just made the move `word` left its own king attacked; checked and

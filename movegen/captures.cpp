@@ -114,7 +114,7 @@ int generateCaptures(int start) {
                 scoreAndInsert(start, end, move);
             }
         }
-        if (epPossible && (side.pawnAttacks[from] & squareBit[ep])) {
+        if (epPossible && hasSquare(side.pawnAttacks[from], static_cast<unsigned>(ep))) {
             Move move;
             move.clearMove();
             move.setMovePiece(side.pawn);

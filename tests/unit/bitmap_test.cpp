@@ -67,6 +67,7 @@ TEST_F(BitMapTest, FastPrimitivesAgreeWithTheTableForms) {
         forEachSquare(x, [&](int s) { visited.push_back(s); });
         for (BitMap rest = x; rest; rest &= rest - 1) expected.push_back(static_cast<int>(firstOne(rest)));
         EXPECT_EQ(visited, expected);
+        for (unsigned sq = 0; sq < 64; sq++) EXPECT_EQ(hasSquare(x, sq), (x & squareBit[sq]) != 0) << sq;
         if (x != 0) {
             EXPECT_TRUE(x & (1ULL << firstOne(x)));
             EXPECT_EQ(x & ((1ULL << firstOne(x)) - 1), 0u);
