@@ -108,11 +108,10 @@ BitMap revealNextAttacker(BitMap attackers, BitMap remaining, int target, int he
 ExchangeSets exchangeSets;
 
 void prepareExchanges() {
-    const BitMap queens = board.whiteQueens | board.blackQueens;
     exchangeSets.knights = board.whiteKnights | board.blackKnights;
     exchangeSets.kings = board.whiteKing | board.blackKing;
-    exchangeSets.straight = queens | board.whiteRooks | board.blackRooks;
-    exchangeSets.diagonal = queens | board.whiteBishops | board.blackBishops;
+    exchangeSets.straight = queensAndRooks();
+    exchangeSets.diagonal = queensAndBishops();
 }
 
 int see(Move move) {
