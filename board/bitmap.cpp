@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include "board/board.h"
+#include "util/output.h"
 
 BitMap squareBit[64];
 int squareIndex[9][9];
@@ -46,11 +47,6 @@ int bitCntByFolding(BitMap x) {
     x = (x & 0x00FF00FF00FF00FFULL) + ((x >> 8) & 0x00FF00FF00FF00FFULL);
     x = (x & 0x0000FFFF0000FFFFULL) + ((x >> 16) & 0x0000FFFF0000FFFFULL);
     return static_cast<int>(static_cast<uint32_t>(x) + static_cast<uint32_t>(x >> 32));
-}
-
-static void endLine() {
-    std::printf("\n");
-    std::fflush(stdout);
 }
 
 void printBitMap(BitMap x) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include "board/hashkeys.h"
 #include "board/makemove.h"
+#include "util/output.h"
 
 Board board;
 
@@ -79,11 +80,6 @@ void resetRecord() {
     board.gamePlies = board.linePlies = 0;
     for (int p = 0; p < MAX_PLY; p++) board.plyStart[p] = board.pvLength[p] = 0;
     board.nodeCount = 0;
-}
-
-void endLine() {
-    std::printf("\n");
-    std::fflush(stdout);
 }
 
 const char* const BORDER = "    +---+---+---+---+---+---+---+---+";

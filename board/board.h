@@ -52,6 +52,11 @@ struct GameRecord {
     uint64_t hashKey;
 };
 
+// The start values of the console's depth and time settings (the search itself reads the
+// limits a front end builds from them, search/searchlimits.h).
+constexpr int32_t DEFAULT_SEARCH_DEPTH = 16;
+constexpr uint64_t DEFAULT_SEARCH_TIME_MS = 2000;
+
 struct Board {
     BitMap whiteKing, whiteQueens, whiteRooks, whiteBishops, whiteKnights, whitePawns;
     BitMap blackKing, blackQueens, blackRooks, blackBishops, blackKnights, blackPawns;
@@ -86,7 +91,7 @@ struct Board {
     Timer searchTimer;
     uint64_t searchStartMs;
     uint64_t lastCheckMs;
-    int32_t maxSearchDepth;
+    int32_t maxSearchDepth;   // the "sd"/"depth" setting, DEFAULT_SEARCH_DEPTH at start
     int32_t bestLineLength;
     Move bestLine[MAX_PLY];
     uint32_t historyWhite[64][64];
@@ -95,7 +100,7 @@ struct Board {
     int32_t nullAllowed;
     uint64_t nodeCount;
     int32_t pollCountdown;  // nodes to the next clock and input check; counted down at every node, so 32 bits
-    uint64_t maxSearchTime;
+    uint64_t maxSearchTime;   // the "time" setting in milliseconds, DEFAULT_SEARCH_TIME_MS at start
     int32_t stopSearch;
 };
 

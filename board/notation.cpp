@@ -83,10 +83,7 @@ bool moveToText(Move move, char* out) {
                     board.plyStart[p + 1] = replyEnd;
                     int legal = 0;
                     for (int j = end; j < replyEnd; j++) {
-                        const Move reply = board.moveStack[j];
-                        makeMove(reply);
-                        if (!leftInCheck()) legal++;
-                        unmakeMove(reply);
+                        if (isLegalMove(board.moveStack[j])) legal++;
                     }
                     mate = legal == 0;
                 }
@@ -168,20 +165,20 @@ void printShortMove(Move move) {
     std::fflush(stdout);
 }
 
-void printVariation() {
-    const int length = board.pvLength[0] < MAX_PLY ? board.pvLength[0] : MAX_PLY;
+void printVariation(const Move* line, int length) {
+    if (length > MAX_PLY) length = MAX_PLY;
     char text[16];
     // A move that is not legal where it stands is shown as "unknown" and ends the line:
     // making it could put a piece that is not there onto the board.
     int made = 0;
     while (made < length) {
-        const bool legal = moveToText(board.pvTable[0][made], text);
+        const bool legal = moveToText(line[made], text);
         std::printf("%s ", text);
         if (!legal) break;
-        makeMove(board.pvTable[0][made]);
+        makeMove(line[made]);
         made++;
     }
-    for (int i = made - 1; i >= 0; i--) unmakeMove(board.pvTable[0][i]);
+    for (int i = made - 1; i >= 0; i--) unmakeMove(line[i]);
 }
 
 void moveToCoordinates(Move move, char* out) {

@@ -9,8 +9,8 @@ bool parseMoveText(const char* text, Move* out);
 // Algebraic text of a legal move into out (at least 12 characters); "unknown" and false otherwise.
 bool moveToText(Move move, char* out);
 void printShortMove(Move move);
-// The root line, pvTable row 0, in algebraic text, each move followed by a blank; the
-// caller ends the line.
-void printVariation();
+// A line of moves from the board's position (at most MAX_PLY of them) in algebraic text,
+// each move followed by a blank; the caller ends the line. The board is as before.
+void printVariation(const Move* line, int length);
 // Coordinate text (e7e8Q) of a move into out (at least 6 characters).
 void moveToCoordinates(Move move, char* out);

@@ -275,8 +275,8 @@ void buildRays() {
 }  // namespace
 
 void buildTables() {
-    board.maxSearchDepth = 16;
-    board.maxSearchTime = 2000;
+    board.maxSearchDepth = DEFAULT_SEARCH_DEPTH;
+    board.maxSearchTime = DEFAULT_SEARCH_TIME_MS;
 
     for (int s = 0; s < 64; s++) squareBit[s] = 1ULL << s;
     for (int f = 0; f < 9; f++)

@@ -2,6 +2,7 @@
 
 #include "board/board.h"
 #include "board/tables.h"
+#include "eval/material.h"
 #include "eval/pstables.h"
 
 // Bonus by king distance (0..7) from the piece to a king; the same tables serve both colours.
@@ -25,8 +26,8 @@ int DRAW_SCORE = 0;
 
 namespace {
 
-// The draw test (no pawns on the board) and the pawn terms (a miss of the cache) are rare
-// at a node; kept out of evaluate, they leave its registers to the path every node takes
+// The pawn terms (a miss of the cache) are rare at a node, as is the draw test (in its own
+// file); kept out of evaluate, they leave its registers to the path every node takes
 // (drask32 5% faster).
 #if defined(__GNUC__)
 #define DRASK_NOINLINE __attribute__((noinline))
@@ -34,11 +35,6 @@ namespace {
 #define DRASK_NOINLINE
 #endif
 
-// Units for the phase and imbalance tests; pawns and kings count none.
-constexpr int KNIGHT_UNITS = 3;
-constexpr int BISHOP_UNITS = 3;
-constexpr int ROOK_UNITS = 5;
-constexpr int QUEEN_UNITS = 10;
 // A side with this many units or fewer puts the game in its endgame.
 constexpr int ENDGAME_UNITS = 14;
 
@@ -54,20 +50,6 @@ inline bool onBothColours(BitMap set) {
     const uint32_t folded = static_cast<uint32_t>(set) | static_cast<uint32_t>(set >> 32);
     return (folded & 0x55AA55AAu) && (folded & 0xAA55AA55u);
 #endif
-}
-
-// Dead draws recognised without pawns on the board: bare kings, a lone knight, and
-// bishops that all stand on one square colour.
-DRASK_NOINLINE bool isRecognisedDraw(int unitsWhite, int unitsBlack) {
-    const int32_t* const count = board.pieceCount;
-    if (unitsWhite == 0 && unitsBlack == 0) return true;
-    if (unitsWhite == KNIGHT_UNITS && count[WHITE_KNIGHT] == 1 && unitsBlack == 0) return true;
-    if (unitsBlack == KNIGHT_UNITS && count[BLACK_KNIGHT] == 1 && unitsWhite == 0) return true;
-    const int others = count[WHITE_KNIGHT] + count[BLACK_KNIGHT] + count[WHITE_ROOK] + count[BLACK_ROOK] +
-                       count[WHITE_QUEEN] + count[BLACK_QUEEN];
-    if (others != 0) return false;
-    const BitMap bishops = board.whiteBishops | board.blackBishops;
-    return bishops && (!(bishops & lightSquares) || !(bishops & darkSquares));
 }
 
 // The terms of the pawns and of the king's square and shelter, kept for the pawn sets, king
@@ -215,7 +197,7 @@ int evaluate() {
                            ROOK_UNITS * blackRookCount + QUEEN_UNITS * blackQueenCount;
 
     // 1. Draws.
-    if (whitePawnCount == 0 && blackPawnCount == 0 && isRecognisedDraw(unitsWhite, unitsBlack))
+    if (whitePawnCount == 0 && blackPawnCount == 0 && isInsufficientMaterial(unitsWhite, unitsBlack))
         return whiteToMove ? DRAW_SCORE : -DRAW_SCORE;
 
     int score = board.material;

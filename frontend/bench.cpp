@@ -3,36 +3,13 @@
 #include <cinttypes>
 #include <cstdio>
 #include "board/board.h"
+#include "frontend/benchpositions.h"
 #include "frontend/fen.h"
 #include "search/search.h"
 #include "search/searchhooks.h"
 #include "search/searchparams.h"
 #include "util/timer.h"
-
-namespace {
-
-struct BenchPosition {
-    const char* name;
-    // The FEN's placement, side, castling and en-passant fields, and its half-move count.
-    const char* placement;
-    const char* side;
-    const char* castling;
-    const char* ep;
-    int fifty;
-    int depth;
-};
-
-// Openings, a middlegame and endgames, at depths of a few tenths of a second each.
-const BenchPosition BENCH_POSITIONS[] = {
-    {"start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR", "w", "KQkq", "-", 0, 9},
-    {"kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R", "w", "KQkq", "-", 0, 7},
-    {"sicilian", "r1b1kb1r/1pqp1ppp/p1n1pn2/8/3NP3/2N1B3/PPP1BPPP/R2QK2R", "w", "KQkq", "-", 4, 7},
-    {"rook-end", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8", "w", "-", "-", 0, 11},
-    {"queen-end", "8/6pk/1p6/8/PP3p1p/5P2/4KP1q/3Q4", "w", "-", "-", 0, 10},
-    {"minor-end", "8/3k4/3p4/p2P1p2/P2P1P2/5K2/3B4/5b2", "w", "-", "-", 0, 14},
-};
-
-}  // namespace
+#include "search/searchlimits.h"
 
 int runBench() {
     // Silent, with the built-in parameters: the ini file does not change the signature.
@@ -45,10 +22,11 @@ int runBench() {
     uint64_t totalMs = 0;
     for (const BenchPosition& position : BENCH_POSITIONS) {
         setupFen(position.placement, position.side, position.castling, position.ep, position.fifty);
-        board.maxSearchDepth = position.depth;
-        board.maxSearchTime = 1000000000;   // the depth ends every search
+        SearchLimits limits;
+        limits.depth = position.depth;
+        limits.timeMs = 1000000000;   // the depth ends every search
         const uint64_t startMs = timer.elapsedMs();
-        findBestMove();
+        findBestMove(limits);
         const uint64_t ms = timer.elapsedMs() - startMs;
         totalNodes += board.nodeCount;
         totalMs += ms;

@@ -28,6 +28,7 @@
 #include "search/searchparams.h"
 #include "util/platform.h"
 #include "util/timer.h"
+#include "search/searchlimits.h"
 
 int xboardMode = 0;
 
@@ -41,14 +42,6 @@ Timer interpreterTimer;
 
 void unknownCommand(const char* word) {
     std::printf("Error: unknown command: %s\n", word);
-}
-
-// The move leaves its own king attacked; the board is as before either way.
-bool leavesKingAttacked(Move move) {
-    makeMove(move);
-    bool attacked = leftInCheck();
-    unmakeMove(move);
-    return attacked;
 }
 
 // Plays a move on the game record, or says why the record refuses it.
@@ -67,7 +60,7 @@ bool gameOver() {
 // The engine's move, played and announced by the board diagram; false when nothing
 // was played.
 bool playEngineMove() {
-    Move move = findBestMove();
+    Move move = findBestMove(settingsLimits());
     if (move.moveInt == 0) return false;
     char text[MOVE_TEXT_SIZE];
     moveToCoordinates(move, text);
@@ -89,7 +82,7 @@ void enterMove(const char* text) {
         std::printf("    move is invalid or not recognized: %s\n", text);
         return;
     }
-    if (leavesKingAttacked(move)) {
+    if (!isLegalMove(move)) {
         std::printf("    invalid move, leaving king in check: %s\n", text);
         return;
     }
@@ -231,7 +224,7 @@ bool commandMoves(const char*) {
     int number = 0;
     for (int i = 0; i < end; ++i) {
         Move move = board.moveStack[i];
-        if (leavesKingAttacked(move)) continue;
+        if (!isLegalMove(move)) continue;
         char text[MOVE_TEXT_SIZE];
         moveToText(move, text);
         std::printf("%d. %s\n", ++number, text);
@@ -288,10 +281,8 @@ bool commandReadFen(const char*) {
 bool commandSearchDepth(const char*) {
     int depth = board.maxSearchDepth;
     readArgumentNumber(commandBuffer, "sd", &depth);
-    if (depth < MIN_SEARCH_DEPTH) depth = MIN_SEARCH_DEPTH;
-    if (depth > MAX_SEARCH_DEPTH) depth = MAX_SEARCH_DEPTH;
-    board.maxSearchDepth = depth;
-    std::printf("DRASK> search depth %d\n", depth);
+    board.maxSearchDepth = clampSearchDepth(depth);
+    std::printf("DRASK> search depth %d\n", board.maxSearchDepth);
     return true;
 }
 

@@ -3,20 +3,18 @@
 #include <cinttypes>
 #include <cstdio>
 #include "board/board.h"
-#include "board/makemove.h"
 #include "board/notation.h"
 #include "frontend/gameend.h"
+#include "movegen/attacks.h"
+#include "movegen/movegen.h"
 #include "search/search.h"
+#include "search/searchlimits.h"
 #include "util/platform.h"
+#include "util/output.h"
 
 int showProgress = 1;
 
 namespace {
-
-void endLine() {
-    std::printf("\n");
-    std::fflush(stdout);
-}
 
 // The node count scaled to fit six columns and a unit letter (nine and more digits in M,
 // seven and eight in M with two decimals, then K), or the plain count up to 10 000.
@@ -30,60 +28,90 @@ void printNodeCount(uint64_t n) {
     else std::printf("%7d ", static_cast<int>(n));
 }
 
-// The key stays in the input and begins the next command line.
-bool keyWaiting() { return platformKeyWaiting(); }
+// The algebraic text of each legal root move, made before the search (a move's text is
+// that of the position before it, and the search must not take its move back to ask).
+struct RootMoveText {
+    Move move;
+    char text[16];
+};
+RootMoveText rootMoveTexts[MAX_ROOT_CHOICES];
+int rootMoveTextCount = 0;
 
-void forcedMove(Move move) {
+void nameRootMoves() {
+    rootMoveTextCount = 0;
+    const int end = generateRootMoves();
+    for (int i = 0; i < end && rootMoveTextCount < MAX_ROOT_CHOICES; ++i) {
+        const Move move = board.moveStack[i];
+        if (!isLegalMove(move)) continue;
+        RootMoveText& entry = rootMoveTexts[rootMoveTextCount++];
+        entry.move = move;
+        moveToText(move, entry.text);
+    }
+}
+
+const char* rootMoveText(Move move) {
+    for (int i = 0; i < rootMoveTextCount; ++i)
+        if (rootMoveTexts[i].move == move) return rootMoveTexts[i].text;
+    return "unknown";
+}
+
+// The key stays in the input and begins the next command line.
+bool consoleKeyWaiting() { return platformKeyWaiting(); }
+
+void consoleForcedMove(Move move) {
     std::printf("forced move: ");
     printShortMove(move);
     endLine();
 }
 
-void header() {
+void consoleSearchStarts() {
     std::printf("depth  score   nodes     time  knps PV");
     endLine();
+    if (showProgress) nameRootMoves();
 }
 
-void searchLine(int depth, int score) {
-    const uint64_t elapsed = searchElapsedMs();
-    std::printf("%5d ", depth);
-    std::printf("%+6.2f ", score / 100.0);
-    printNodeCount(board.nodeCount);
+void consoleSearchLine(const SearchReport& report) {
+    const uint64_t elapsed = report.elapsedMs;
+    std::printf("%5d ", report.depth);
+    std::printf("%+6.2f ", report.score / 100.0);
+    printNodeCount(report.nodes);
     char text[16];
     formatElapsed(elapsed, text);
     std::printf("%8s ", text);
     // Nodes per millisecond are thousands of nodes per second.
     if (elapsed == 0) std::printf("    - ");
-    else std::printf("%5" PRIu64 " ", board.nodeCount / elapsed);
-    printVariation();
+    else std::printf("%5" PRIu64 " ", report.nodes / elapsed);
+    printVariation(report.line, report.lineLength);
     std::printf("     ");
     endLine();
 }
 
-void rootProgress(int index) {
+void consoleRootMove(const RootMoveReport& report) {
     if (!showProgress) return;
     char text[16];
-    formatElapsed(searchElapsedMs(), text);
-    std::printf("             (%2d/%2d) %8s       ", index + 1, board.plyStart[1] - board.plyStart[0], text);
-    // The move is already made; its text is that of the position before it.
-    const Move move = board.moveStack[index];
-    unmakeMove(move);
-    char moveText[16];
-    moveToText(move, moveText);
-    makeMove(move);
-    std::printf("%s...    \r", moveText);
+    formatElapsed(report.elapsedMs, text);
+    std::printf("             (%2d/%2d) %8s       ", report.index + 1, report.listLength, text);
+    std::printf("%s...    \r", rootMoveText(report.move));
     std::fflush(stdout);
 }
 
-void budgetUsed() {
+void consoleBudgetUsed() {
     std::printf("    ok");
     endLine();
 }
 
 }  // namespace
 
-const SearchHooks CONSOLE_SEARCH_HOOKS = {keyWaiting, printResult, forcedMove, header,
-                                          searchLine, rootProgress, endLine, budgetUsed};
+const SearchHooks CONSOLE_SEARCH_HOOKS = {
+    consoleKeyWaiting,    // pollInput
+    printResult,          // gameOver
+    consoleForcedMove,    // forcedMove
+    consoleSearchStarts,  // searchStarts
+    consoleSearchLine,    // searchLine
+    consoleRootMove,      // rootMove
+    endLine,              // searchStopped
+    consoleBudgetUsed,    // budgetUsed
+};
 
 void formatElapsed(uint64_t ms, char* out) {
     // The callers' buffers hold 16 characters: the hours stop at a century's worth.

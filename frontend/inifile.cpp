@@ -7,6 +7,7 @@
 #include "board/board.h"
 #include "frontend/linereader.h"
 #include "search/searchparams.h"
+#include "search/searchlimits.h"
 
 char iniFileName[PATH_SIZE] = "DRASKx.ini";
 char programPath[PATH_SIZE];
@@ -28,9 +29,7 @@ int applyIniLine(const char* line) {
     int number = 0;
     bool found = false;
     if (matchKey(line, "depth", &number, &found)) {
-        if (found) board.maxSearchDepth = number;
-        if (board.maxSearchDepth < MIN_SEARCH_DEPTH) board.maxSearchDepth = MIN_SEARCH_DEPTH;
-        if (board.maxSearchDepth > MAX_SEARCH_DEPTH) board.maxSearchDepth = MAX_SEARCH_DEPTH;
+        board.maxSearchDepth = clampSearchDepth(found ? number : board.maxSearchDepth);
     } else if (matchKey(line, "time", &number, &found)) {
         // Zero or a negative count of seconds would become a huge unsigned time.
         if (found) board.maxSearchTime = static_cast<uint64_t>(number < 1 ? 1 : number) * 1000u;

@@ -13,6 +13,7 @@
 #include "search/search.h"
 #include "util/platform.h"
 #include "util/timer.h"
+#include "search/searchlimits.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void runTestSuite(const char* fileName) {
         // leaves nodeCount as it was; zeroed here, those add nothing whatever the
         // position setter did with it.
         board.nodeCount = 0;
-        findBestMove();
+        findBestMove(settingsLimits());
         nodes += board.nodeCount;
     }
 

@@ -11,6 +11,7 @@
 #include "frontend/ucisearch.h"
 #include "frontend/version.h"
 #include "search/searchhooks.h"
+#include "search/searchlimits.h"
 #include "search/searchparams.h"
 
 namespace {
@@ -169,7 +170,7 @@ bool commandGo(const char* args) {
         } else if (std::strcmp(word, "movetime") == 0) {
             limits.clock.moveTimeMs = ms;
         } else if (std::strcmp(word, "depth") == 0) {
-            limits.depth = clampInt(value, MIN_SEARCH_DEPTH, MAX_SEARCH_DEPTH);
+            limits.depth = clampSearchDepth(value);
         } else if (std::strcmp(word, "nodes") == 0) {
             limits.nodes = value < 1 ? 1 : static_cast<uint64_t>(value);
         } else {

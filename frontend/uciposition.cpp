@@ -165,10 +165,7 @@ const char* parseUciMove(const char* word, Move* move) {
     generateRootMoves();
     if (!parseMoveText(word, move)) return "not a legal move here";
     if ((std::strlen(word) == 5) != move->isPromotion()) return "not a legal move here";
-    makeMove(*move);
-    const bool illegal = leftInCheck();
-    unmakeMove(*move);
-    if (illegal) return "not a legal move here";
+    if (!isLegalMove(*move)) return "not a legal move here";
     return nullptr;
 }
 

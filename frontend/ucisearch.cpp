@@ -3,14 +3,13 @@
 #include <cinttypes>
 #include <cstdio>
 #include "board/board.h"
-#include "board/makemove.h"
 #include "board/notation.h"
 #include "frontend/uci.h"
 #include "frontend/uciinput.h"
 #include "movegen/attacks.h"
 #include "movegen/movegen.h"
 #include "search/search.h"
-#include "search/searchparams.h"
+#include "search/searchlimits.h"
 
 UciSearch uciSearch;
 
@@ -23,8 +22,6 @@ constexpr int MATE_THRESHOLD = MATE_SCORE - MAX_PLY;
 // Searches that run this long show each root move as they begin it (shorter ones would
 // only flood the interface).
 constexpr uint64_t CURRMOVE_AFTER_MS = 3000;
-int rootMoveNumber = 0;
-int lastRootIndex = -1;
 
 void printScore(int score) {
     if (score > MATE_THRESHOLD) {
@@ -38,27 +35,24 @@ void printScore(int score) {
     }
 }
 
-void searchLine(int depth, int score) {
-    const uint64_t elapsed = searchElapsedMs();
-    const uint64_t nps = board.nodeCount * 1000 / (elapsed > 0 ? elapsed : 1);
-    std::printf("info depth %d ", depth);
-    printScore(score);
-    std::printf(" nodes %" PRIu64 " nps %" PRIu64 " time %" PRIu64 " pv", board.nodeCount, nps, elapsed);
+void uciSearchLine(const SearchReport& report) {
+    const uint64_t elapsed = report.elapsedMs;
+    const uint64_t nps = report.nodes * 1000 / (elapsed > 0 ? elapsed : 1);
+    std::printf("info depth %d ", report.depth);
+    printScore(report.score);
+    std::printf(" nodes %" PRIu64 " nps %" PRIu64 " time %" PRIu64 " pv", report.nodes, nps, elapsed);
     char text[8];
-    for (int i = 0; i < board.bestLineLength && i < MAX_PLY; ++i) {
-        moveToUci(board.bestLine[i], text);
+    for (int i = 0; i < report.lineLength && i < MAX_PLY; ++i) {
+        moveToUci(report.line[i], text);
         std::printf(" %s", text);
     }
     std::printf("\n");
     std::fflush(stdout);
 }
 
-void gameOver(GameEnd end) { uciSearch.end = end; }
+void uciGameOver(GameEnd end) { uciSearch.end = end; }
 
-void searchStarts() {
-    uciSearch.searched = true;
-    lastRootIndex = -1;
-}
+void uciSearchStarts() { uciSearch.searched = true; }
 
 // Every waiting line is taken: "isready" is answered, "stop" and any command that must
 // run after the search end it.
@@ -82,19 +76,11 @@ bool pollUciInput() {
     }
 }
 
-void ignoreMove(Move) {}
-void nothing() {}
-
-
-void rootMove(int index) {
-    // Each iteration walks the root list from its start again.
-    if (index <= lastRootIndex) rootMoveNumber = 0;
-    lastRootIndex = index;
-    ++rootMoveNumber;
-    if (searchElapsedMs() < CURRMOVE_AFTER_MS) return;
+void uciRootMove(const RootMoveReport& report) {
+    if (report.elapsedMs < CURRMOVE_AFTER_MS) return;
     char text[8];
-    moveToUci(board.moveStack[index], text);
-    std::printf("info currmove %s currmovenumber %d\n", text, rootMoveNumber);
+    moveToUci(report.move, text);
+    std::printf("info currmove %s currmovenumber %d\n", text, report.number);
     std::fflush(stdout);
 }
 
@@ -102,11 +88,7 @@ void rootMove(int index) {
 Move firstLegalMove() {
     const int end = generateRootMoves();
     for (int i = 0; i < end; ++i) {
-        const Move move = board.moveStack[i];
-        makeMove(move);
-        const bool legal = !leftInCheck();
-        unmakeMove(move);
-        if (legal) return move;
+        if (isLegalMove(board.moveStack[i])) return board.moveStack[i];
     }
     return Move{};
 }
@@ -150,8 +132,16 @@ void printBestMove(Move best) {
 
 }  // namespace
 
-const SearchHooks UCI_SEARCH_HOOKS = {pollUciInput, gameOver, ignoreMove, searchStarts,
-                                      searchLine,   rootMove, nothing,    nothing};
+const SearchHooks UCI_SEARCH_HOOKS = {
+    pollUciInput,     // pollInput
+    uciGameOver,      // gameOver
+    noForcedMove,     // forcedMove: the move is written as "bestmove"
+    uciSearchStarts,  // searchStarts
+    uciSearchLine,    // searchLine
+    uciRootMove,      // rootMove
+    noEvent,          // searchStopped
+    noEvent,          // budgetUsed
+};
 
 void moveToUci(Move move, char* out) {
     if (move.moveInt == 0) {
@@ -166,47 +156,41 @@ void moveToUci(Move move, char* out) {
 void startPonderClock() {
     uciSearch.pondering = false;
     if (uciSearch.ponderBudget == 0 || uciSearch.infinite) return;
-    board.maxSearchTime = searchElapsedMs() + uciSearch.ponderBudget;
-    infiniteSearch = 0;
+    limitRunningSearch(searchElapsedMs() + uciSearch.ponderBudget);
 }
 
-bool runUciSearch(const UciLimits& limits) {
-    int depth = limits.depth > 0 ? limits.depth : MAX_SEARCH_DEPTH;
+bool runUciSearch(const UciLimits& go) {
+    SearchLimits limits;
+    int depth = go.depth > 0 ? go.depth : MAX_SEARCH_DEPTH;
     // A mate in n moves is seen at 2n plies (the mated side's move list is searched).
-    if (limits.mate > 0 && limits.mate < MAX_SEARCH_DEPTH && 2 * limits.mate < depth) depth = 2 * limits.mate;
-    if (depth < MIN_SEARCH_DEPTH) depth = MIN_SEARCH_DEPTH;
-    if (depth > MAX_SEARCH_DEPTH) depth = MAX_SEARCH_DEPTH;
-    board.maxSearchDepth = depth;
-    maxSearchNodes = limits.nodes;
+    if (go.mate > 0 && go.mate < MAX_SEARCH_DEPTH && 2 * go.mate < depth) depth = 2 * go.mate;
+    limits.depth = clampSearchDepth(depth);
+    limits.nodes = go.nodes;
 
-    const uint64_t budget = uciMoveBudget(limits.clock);
+    const uint64_t budget = uciMoveBudget(go.clock);
     uciSearch = UciSearch{};
-    uciSearch.pondering = limits.ponder;
-    uciSearch.infinite = limits.infinite;
+    uciSearch.pondering = go.ponder;
+    uciSearch.infinite = go.infinite;
     uciSearch.ponderBudget = budget;
-    infiniteSearch = limits.ponder || limits.infinite || budget == 0;
-    board.maxSearchTime = budget;
+    limits.infinite = go.ponder || go.infinite || budget == 0;
+    limits.timeMs = budget;
 
-    rootChoiceCount = 0;
-    if (limits.restricted && limits.choiceCount == 0) {
+    if (go.restricted && go.choiceCount == 0) {
         std::printf("info string go: searchmoves names no legal move: every move is searched\n");
         std::fflush(stdout);
     }
-    for (int i = 0; i < limits.choiceCount && i < MAX_ROOT_CHOICES; ++i) rootChoices[rootChoiceCount++] = limits.choices[i];
+    for (int i = 0; i < go.choiceCount && i < MAX_ROOT_CHOICES; ++i)
+        limits.rootChoices[limits.rootChoiceCount++] = go.choices[i];
 
     // A search stopped before its first root move is done has no line of its own.
-    const Move fallback = rootChoiceCount > 0 ? rootChoices[0] : firstLegalMove();
+    const Move fallback = limits.rootChoiceCount > 0 ? limits.rootChoices[0] : firstLegalMove();
     uciSearch.running = true;
-    Move best = findBestMove();
+    Move best = findBestMove(limits);
     uciSearch.running = false;
     if (best.moveInt == 0 && uciSearch.end == GameEnd::NONE) best = fallback;
     if ((uciSearch.pondering || uciSearch.infinite) && !uciSearch.stopped) waitForStop();
     printBestMove(best);
 
-    infiniteSearch = 0;
-    maxSearchNodes = 0;
-    rootChoiceCount = 0;
-    board.maxSearchDepth = MAX_SEARCH_DEPTH;
     const bool quit = uciSearch.quit;
     uciSearch = UciSearch{};
     return !quit;

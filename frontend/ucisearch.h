@@ -6,7 +6,7 @@
 #include "frontend/ucitime.h"
 #include "search/gameend.h"
 #include "search/searchhooks.h"
-#include "search/searchparams.h"
+#include "search/searchlimits.h"
 
 // Nodes between two looks at the clock and the input: a few milliseconds, so that a
 // budget of tens of milliseconds is kept to the millisecond and "stop" is prompt.

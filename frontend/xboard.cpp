@@ -14,6 +14,8 @@
 #include "movegen/movegen.h"
 #include "search/search.h"
 #include "search/searchparams.h"
+#include "util/output.h"
+#include "search/searchlimits.h"
 
 uint8_t engineSide = 0;
 int postThinking = 1;
@@ -23,11 +25,6 @@ namespace {
 
 // Set while a line read by the input polling of a search runs.
 bool searching = false;
-
-void endLine() {
-    std::printf("\n");
-    std::fflush(stdout);
-}
 
 // Plays the engine's move and announces it in coordinates.
 void playEngineMove(Move move) {
@@ -45,10 +42,19 @@ void playEngineMove(Move move) {
     playGameMove(move);
 }
 
+// The limits of the engine's move: the depth setting and the budget from the clock.
+SearchLimits moveLimits() {
+    SearchLimits limits;
+    limits.depth = clampSearchDepth(board.maxSearchDepth);
+    limits.timeMs = allotMoveTime();
+    return limits;
+}
+
+// Analysis and pondering: no time limit, the input ends them.
 void runInfiniteSearch() {
-    infiniteSearch = 1;
-    findBestMove();
-    infiniteSearch = 0;
+    SearchLimits limits = moveLimits();
+    limits.infinite = true;
+    findBestMove(limits);
 }
 
 // Each handler gets the whole line and returns false when the loop must end.
@@ -167,9 +173,7 @@ bool commandUndo(const char*) {
 bool commandSearchDepth(const char* line) {
     long long depth = board.maxSearchDepth;
     std::sscanf(line, "sd %lld", &depth);
-    if (depth < MIN_SEARCH_DEPTH) depth = MIN_SEARCH_DEPTH;
-    if (depth > MAX_SEARCH_DEPTH) depth = MAX_SEARCH_DEPTH;
-    board.maxSearchDepth = static_cast<int32_t>(depth);
+    board.maxSearchDepth = clampSearchDepth(depth);
     std::printf("DRASK> search depth %d", board.maxSearchDepth);
     endLine();
     return true;
@@ -205,12 +209,7 @@ bool commandUserMove(const char* line) {
     if (std::sscanf(line, "usermove %79s", text) != 1) return true;
     generateRootMoves();
     Move move;
-    bool illegal = !parseMoveText(text, &move);
-    if (!illegal) {
-        makeMove(move);
-        illegal = leftInCheck();
-        unmakeMove(move);
-    }
+    const bool illegal = !parseMoveText(text, &move) || !isLegalMove(move);
     if (illegal) {
         std::printf("Illegal move: %s", text);
         endLine();
@@ -298,7 +297,7 @@ void initXboard() {
 void xboardPass() {
     std::fflush(stdout);
     if (engineSide == board.sideToMove) {
-        const Move move = findBestMove();
+        const Move move = findBestMove(moveLimits());
         if (move.moveInt != 0) playEngineMove(move);
     }
     std::fflush(stdout);

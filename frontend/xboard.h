@@ -11,8 +11,8 @@ extern uint8_t engineSide;
 extern int postThinking;    // thinking output ("post"/"nopost")
 extern int ponderEnabled;   // "hard"/"easy"
 
-// The search as the interface sees it: the budget from the clock figures, thinking
-// output when asked, and the protocol lines that arrive while it runs.
+// The search as the interface sees it: thinking output when asked, and the protocol
+// lines that arrive while it runs.
 extern const SearchHooks XBOARD_SEARCH_HOOKS;
 
 // Start-up values of the protocol state (the clock figures included).

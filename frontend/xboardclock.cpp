@@ -39,20 +39,18 @@ namespace {
 // The search checks the clock only every POLL_INTERVAL nodes and then still has to
 // unwind and announce its move; the margin covers both on the slowest build. An
 // interface that gives a fixed time per move flags the engine the moment it is over.
-void allotFixedMoveTime() {
+uint64_t allotFixedMoveTime() {
     int64_t budget = static_cast<int64_t>(fixedMoveTimeMs) - FIXED_TIME_MARGIN_MS;
     const int64_t clockLeft = static_cast<int64_t>(engineTimeMs) - FIXED_TIME_MARGIN_MS;
     if (clockLeft < budget) budget = clockLeft;
     board.maxSearchTime = budget > 1 ? static_cast<uint64_t>(budget) : 1;
+    return board.maxSearchTime;
 }
 
 }  // namespace
 
-void allotMoveTime() {
-    if (fixedMoveTime) {
-        allotFixedMoveTime();
-        return;
-    }
+uint64_t allotMoveTime() {
+    if (fixedMoveTime) return allotFixedMoveTime();
     int32_t left = engineTimeMs - SAFETY_MARGIN_MS;
     if (left <= 0) left = 1;
     int32_t toGo = GAME_PLIES - board.linePlies;
@@ -74,4 +72,5 @@ void allotMoveTime() {
             board.maxSearchTime = static_cast<uint64_t>(static_cast<double>(left) * 0.8);
         if (board.maxSearchTime == 0) board.maxSearchTime = 1;
     }
+    return board.maxSearchTime;
 }

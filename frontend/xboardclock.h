@@ -20,8 +20,8 @@ void initXboardClock();
 // allotment can leave a 32-bit int.
 int32_t clockFigure(long long count, long long unitMs, long long lowMs);
 
-// Sets maxSearchTime for the engine's move from the clock figures, at the start of
-// every search in xboard mode: under a fixed time per move, that time less
-// FIXED_TIME_MARGIN_MS, and never more than the clock has left less the same margin;
-// otherwise a share of the clock.
-void allotMoveTime();
+// The time budget of the engine's move from the clock figures, before every search in
+// xboard mode: under a fixed time per move, that time less FIXED_TIME_MARGIN_MS, and never
+// more than the clock has left less the same margin; otherwise a share of the clock. It is
+// also kept in maxSearchTime, which "time" without a figure falls back on.
+uint64_t allotMoveTime();

@@ -1,5 +1,5 @@
-// The search under the xboard protocol: the budget from the clock figures, the thinking
-// output, and the protocol lines read while it runs.
+// The search under the xboard protocol: the thinking output, and the protocol lines read
+// while it runs.
 #include <cinttypes>
 #include <cstdio>
 #include "board/board.h"
@@ -7,18 +7,13 @@
 #include "frontend/gameend.h"
 #include "frontend/linereader.h"
 #include "frontend/xboard.h"
-#include "frontend/xboardclock.h"
 #include "search/search.h"
 #include "util/platform.h"
+#include "util/output.h"
 
 namespace {
 
-void endLine() {
-    std::printf("\n");
-    std::fflush(stdout);
-}
-
-void forcedMove(Move move) {
+void xboardForcedMove(Move move) {
     std::printf("forced move: ");
     printShortMove(move);
     endLine();
@@ -30,15 +25,13 @@ void forcedMove(Move move) {
     }
 }
 
-void thinkingLine(int depth, int score) {
+void xboardThinkingLine(const SearchReport& report) {
     if (!postThinking) return;
-    std::printf("%5d %6d %8" PRIu64 " %9" PRIu64 " ", depth, score, searchElapsedMs() / 10, board.nodeCount);
-    printVariation();
+    std::printf("%5d %6d %8" PRIu64 " %9" PRIu64 " ", report.depth, report.score, report.elapsedMs / 10,
+                report.nodes);
+    printVariation(report.line, report.lineLength);
     endLine();
 }
-
-void nothing() {}
-void noRootMove(int) {}
 
 }  // namespace
 
@@ -75,5 +68,13 @@ bool pollXboardInput() {
     }
 }
 
-const SearchHooks XBOARD_SEARCH_HOOKS = {pollXboardInput, printResult, forcedMove, allotMoveTime,
-                                         thinkingLine, noRootMove, endLine, nothing};
+const SearchHooks XBOARD_SEARCH_HOOKS = {
+    pollXboardInput,     // pollInput
+    printResult,         // gameOver
+    xboardForcedMove,    // forcedMove
+    noEvent,             // searchStarts: the budget is set before the search
+    xboardThinkingLine,  // searchLine
+    noRootMove,          // rootMove
+    endLine,             // searchStopped
+    noEvent,             // budgetUsed
+};

@@ -1,5 +1,6 @@
 #include "movegen/attacks.h"
 
+#include "board/makemove.h"
 #include "movegen/see.h"
 
 bool squaresAttacked(BitMap targets, unsigned char attacker) {
@@ -19,3 +20,10 @@ BitMap checkEvasions() {
     return (ray[k] ^ ray[checker]) | checkers;
 }
 
+
+bool isLegalMove(Move move) {
+    makeMove(move);
+    const bool legal = !leftInCheck();
+    unmakeMove(move);
+    return legal;
+}

@@ -30,3 +30,8 @@ inline bool leftInCheck() { return leftInCheckInline(); }
 inline bool leftInCheckAfter(Move move, bool checked, BitMap evasions) {
     return leftInCheckAfterInline(move.moveInt, checked, evasions);
 }
+
+// A move generated in this position does not leave the mover's king attacked (made,
+// tested and taken back: the board is as before). For the front ends and the game-end
+// test; the search has its cheaper test above.
+bool isLegalMove(Move move);

@@ -5,6 +5,7 @@
 #include "search/gameend.h"
 #include "search/search.h"
 #include "search/searchhooks.h"
+#include "search/searchlimits.h"
 #include "search/searchparams.h"
 
 namespace {
@@ -43,10 +44,19 @@ void keepBestLine() {
 
 void reportSearchLine(int depth, int score) {
     keepBestLine();
-    searchHooks->searchLine(depth, score);
+    const SearchReport report = {depth, score, board.nodeCount, searchElapsedMs(), board.bestLine,
+                                 board.bestLineLength};
+    searchHooks->searchLine(report);
 }
 
-Move findBestMove() {
+void reportRootMove(int index, int number) {
+    const RootMoveReport report = {board.moveStack[index], index, board.plyStart[1] - board.plyStart[0], number,
+                                   searchElapsedMs()};
+    searchHooks->rootMove(report);
+}
+
+Move findBestMove(const SearchLimits& limits) {
+    searchLimits = limits;
     int legalCount = 0;
     Move lastLegal;
     const GameEnd end = findGameEnd(&legalCount, &lastLegal);
@@ -72,11 +82,11 @@ Move findBestMove() {
             searchHooks->searchStopped();
             return board.bestLine[0];
         }
-        if (!infiniteSearch) {
+        if (!searchLimits.infinite) {
             // No new iteration once STOP_FRAC of the budget is gone: it could not finish.
             board.lastCheckMs = board.searchTimer.elapsedMs();
             if (static_cast<double>(board.lastCheckMs - board.searchStartMs) >
-                STOP_FRAC * static_cast<double>(board.maxSearchTime)) {
+                STOP_FRAC * static_cast<double>(searchLimits.timeMs)) {
                 searchHooks->budgetUsed();
                 return board.bestLine[0];
             }
@@ -84,6 +94,6 @@ Move findBestMove() {
         reportSearchLine(depth, score);
         // A mate for either side within this depth: deeper iterations cannot change it.
         if (score > MATE_SCORE - depth || score < depth - MATE_SCORE) return board.bestLine[0];
-        if (depth >= board.maxSearchDepth) return board.bestLine[0];
+        if (depth >= searchLimits.depth) return board.bestLine[0];
     }
 }

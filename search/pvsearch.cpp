@@ -9,6 +9,7 @@
 #include "search/search.h"
 #include "search/searchhooks.h"
 #include "search/searchnode.h"
+#include "search/searchlimits.h"
 #include "search/searchparams.h"
 
 namespace {
@@ -188,13 +189,13 @@ int pvSearch(int ply, int depth, int alpha, int beta) {
             if (--toTry == 0) end = index + 1;
         }
         makeMove(move);
-        if (leftInCheckAfter(move, checked, evasions) || (ply == 0 && rootChoiceCount > 0 && !rootChoiceAllowed(move))) {
+        if (leftInCheckAfter(move, checked, evasions) || (ply == 0 && searchLimits.rootChoiceCount > 0 && !rootChoiceAllowed(move))) {
             unmakeMove(move);
             continue;
         }
         countNode();
         legal++;
-        if (ply == 0) searchHooks->rootMove(index);
+        if (ply == 0) reportRootMove(index, legal);
 
         int score;
         if (raised > 0) {

@@ -7,9 +7,11 @@ constexpr int SCORE_LIMIT = 20001;
 constexpr int STALEMATE_SCORE = 0;
 constexpr int64_t POLL_INTERVAL = 100000;
 
-// Search driver: iterative deepening; the empty move when the game is over. What it
-// prints and how it polls the input come from searchHooks.
-Move findBestMove();
+struct SearchLimits;
+
+// Search driver: iterative deepening within the limits; the empty move when the game is
+// over. What it prints and how it polls the input come from searchHooks.
+Move findBestMove(const SearchLimits& limits);
 
 int pvSearch(int ply, int depth, int alpha, int beta);
 void pickNextMove(int ply, int index, int depth);
@@ -28,3 +30,6 @@ uint64_t searchElapsedMs();
 void keepBestLine();
 // A new best root line or a completed iteration: kept, then shown by the front end.
 void reportSearchLine(int depth, int score);
+// The root move moveStack[index], the number-th legal one of the iteration, is made and
+// about to be searched: told to the front end.
+void reportRootMove(int index, int number);

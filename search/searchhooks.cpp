@@ -1,15 +1,20 @@
 #include "search/searchhooks.h"
 
-namespace {
-
 bool noInput() { return false; }
-void noGameEnd(GameEnd) {}
-void ignoreMove(Move) {}
-void nothing() {}
-void noLine(int, int) {}
-void noRootMove(int) {}
+void noGameOver(GameEnd) {}
+void noForcedMove(Move) {}
+void noEvent() {}
+void noSearchLine(const SearchReport&) {}
+void noRootMove(const RootMoveReport&) {}
 
-}  // namespace
-
-const SearchHooks SILENT_SEARCH_HOOKS = {noInput, noGameEnd, ignoreMove, nothing, noLine, noRootMove, nothing, nothing};
+const SearchHooks SILENT_SEARCH_HOOKS = {
+    noInput,       // pollInput
+    noGameOver,    // gameOver
+    noForcedMove,  // forcedMove
+    noEvent,       // searchStarts
+    noSearchLine,  // searchLine
+    noRootMove,    // rootMove
+    noEvent,       // searchStopped
+    noEvent,       // budgetUsed
+};
 const SearchHooks* searchHooks = &SILENT_SEARCH_HOOKS;

@@ -1,13 +1,10 @@
 #include "search/searchparams.h"
 
 #include "search/search.h"
+#include "search/searchlimits.h"
 
-int infiniteSearch = 0;
-uint64_t maxSearchNodes = 0;
 int64_t pollInterval = POLL_INTERVAL;
 int searchDrawnPositions = 0;
-int rootChoiceCount = 0;
-Move rootChoices[MAX_ROOT_CHOICES];
 double STOP_FRAC = 0.6;
 int NULLMOVE_REDUCTION = 4;
 int NULLMOVE_LIMIT = 269;
@@ -25,20 +22,10 @@ int stopFracPercent() {
     return static_cast<int>(scaled);
 }
 
-bool rootChoiceAllowed(Move move) {
-    if (rootChoiceCount <= 0) return true;
-    const int count = rootChoiceCount < MAX_ROOT_CHOICES ? rootChoiceCount : MAX_ROOT_CHOICES;
-    for (int i = 0; i < count; i++)
-        if (rootChoices[i] == move) return true;
-    return false;
-}
-
 void initSearchParams() {
-    infiniteSearch = 0;
-    maxSearchNodes = 0;
+    searchLimits = SearchLimits{};
     pollInterval = POLL_INTERVAL;
     searchDrawnPositions = 0;
-    rootChoiceCount = 0;
     STOP_FRAC = 0.6;
     NULLMOVE_REDUCTION = 4;
     NULLMOVE_LIMIT = 269;

@@ -17,6 +17,7 @@
 #include "search/searchparams.h"
 #include "fuzzsupport.h"
 #include "search/search.h"
+#include "search/searchlimits.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setXboardMode(1);
     postThinking = 0;
     engineSide = ENGINE_NONE;
-    infiniteSearch = 1;   // the clock never ends the simulated search
+    searchLimits.infinite = true;   // the clock never ends the simulated search
     bool running = true;
     for (size_t at = 0; at < size && running; at += chunk) {
         const size_t n = size - at < chunk ? size - at : chunk;
@@ -74,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     close(pipeEnds[1]);
     if (running && !endByClock) running = pollDuringSearch();
-    infiniteSearch = 0;
+    searchLimits.infinite = false;
     board.stopSearch = 0;
     if (running) commandLoop();
     checkAndExercise("xboard input");

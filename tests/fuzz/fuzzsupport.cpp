@@ -24,6 +24,7 @@
 #include "search/search.h"
 #include "search/searchparams.h"
 #include "testsupport.h"
+#include "search/searchlimits.h"
 
 namespace {
 
@@ -136,8 +137,8 @@ void fuzzReset() {
     std::strcpy(iniFileName, "DRASKx.ini");
     std::strcpy(programPath, "drask-fuzz");
     newGame();
-    board.maxSearchDepth = 16;
-    board.maxSearchTime = 2000;
+    board.maxSearchDepth = DEFAULT_SEARCH_DEPTH;
+    board.maxSearchTime = DEFAULT_SEARCH_TIME_MS;
     board.stopSearch = 0;
     board.bestLineLength = 0;
     std::memset(board.historyWhite, 0, sizeof board.historyWhite);
@@ -220,7 +221,7 @@ void checkAndExercise(const char* where, bool keepSearchSettings) {
     expectUnchanged(where, "perft 2", key, squares);
 
     setXboardMode(0);
-    infiniteSearch = 0;
+    searchLimits.infinite = false;
     postThinking = 1;
     showProgress = 1;
     // Depth 3, or its clock as in any search of the program: a crowded position can
@@ -232,7 +233,7 @@ void checkAndExercise(const char* where, bool keepSearchSettings) {
         NULLMOVE_REDUCTION = 4;
         NULLMOVE_LIMIT = 269;
     }
-    const Move best = findBestMove();
+    const Move best = findBestMove(settingsLimits());
     expectUnchanged(where, "the search", key, squares);
     if (best.moveInt != 0) {
         // The move the search returns is one of the legal moves of the position.

@@ -11,6 +11,7 @@
 #include "search/search.h"
 #include "search/searchparams.h"
 #include "testsupport.h"
+#include "search/searchlimits.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ Move searchWithReduction(int reduction) {
     NULLMOVE_REDUCTION = reduction;
     board.maxSearchDepth = 4;
     board.maxSearchTime = 20;
-    const Move best = findBestMove();
+    const Move best = findBestMove(settingsLimits());
     NULLMOVE_REDUCTION = savedReduction;
     return best;
 }
@@ -61,7 +62,7 @@ TEST(HostilePositions, MaterialBeyondTheScoreWindowStillGetsAMove) {
         board.maxSearchDepth = 3;
         board.maxSearchTime = 60000;
         const uint64_t key = board.hashKey;
-        const Move best = findBestMove();
+        const Move best = findBestMove(settingsLimits());
         EXPECT_EQ(board.hashKey, key);
         ASSERT_NE(best.moveInt, 0u);
         EXPECT_TRUE(isLegalHere(best));

@@ -18,8 +18,8 @@ protected:
     void SetUp() override {
         saved = {board.maxSearchDepth, board.maxSearchTime, NULLMOVE_REDUCTION, NULLMOVE_LIMIT, STOP_FRAC};
         std::memcpy(savedName, iniFileName, sizeof savedName);
-        board.maxSearchDepth = 16;
-        board.maxSearchTime = 2000;
+        board.maxSearchDepth = DEFAULT_SEARCH_DEPTH;
+        board.maxSearchTime = DEFAULT_SEARCH_TIME_MS;
         NULLMOVE_REDUCTION = 4;
         NULLMOVE_LIMIT = 269;
         STOP_FRAC = 0.6;

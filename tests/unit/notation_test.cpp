@@ -243,14 +243,14 @@ TEST_F(NotationTest, PrintVariation) {
     before = board;
 
     testing::internal::CaptureStdout();
-    printVariation();
+    printVariation(board.pvTable[0], board.pvLength[0]);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "e4 e5 Qh5 Nc6 ");
     EXPECT_EQ(std::memcmp(&board, &before, POSITION_BYTES), 0);
     EXPECT_EQ(board.linePlies, 0);
 
     board.pvLength[0] = 0;
     testing::internal::CaptureStdout();
-    printVariation();
+    printVariation(board.pvTable[0], board.pvLength[0]);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
@@ -263,7 +263,7 @@ TEST_F(NotationTest, PrintVariationStopsAtAMoveThatDoesNotFit) {
     static Board before;
     before = board;
     testing::internal::CaptureStdout();
-    printVariation();
+    printVariation(board.pvTable[0], board.pvLength[0]);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "e4 unknown ");
     EXPECT_EQ(std::memcmp(&board, &before, POSITION_BYTES), 0);
     EXPECT_EQ(board.linePlies, 0);

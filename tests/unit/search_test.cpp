@@ -24,6 +24,7 @@
 #include "search/searchhooks.h"
 #include "search/searchparams.h"
 #include "testsupport.h"
+#include "search/searchlimits.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ protected:
     }
     void TearDown() override {
         initSettings();
-        board.maxSearchDepth = 16;
-        board.maxSearchTime = 2000;
+        board.maxSearchDepth = DEFAULT_SEARCH_DEPTH;
+        board.maxSearchTime = DEFAULT_SEARCH_TIME_MS;
     }
 };
 
@@ -75,9 +76,9 @@ struct SearchRun {
     std::string output;
 };
 
-SearchRun runSearch() {
+SearchRun runSearch(const SearchLimits& limits = settingsLimits()) {
     testing::internal::CaptureStdout();
-    const Move move = findBestMove();
+    const Move move = findBestMove(limits);
     return {move, testing::internal::GetCapturedStdout()};
 }
 
@@ -194,8 +195,9 @@ TEST_F(SearchTest, NoIterationStartsOnceTheStopFractionIsSpent) {
     EXPECT_EQ(deepestLine(run.output), 1);
     EXPECT_NE(run.move.moveInt, 0u);
 
-    infiniteSearch = 1;   // analysis: no time rule
-    const SearchRun analysis = runSearch();
+    SearchLimits infinite = settingsLimits();
+    infinite.infinite = true;   // analysis: no time rule
+    const SearchRun analysis = runSearch(infinite);
     EXPECT_EQ(deepestLine(analysis.output), 5);
     EXPECT_EQ(analysis.output.find("    ok"), std::string::npos);
 }
@@ -638,19 +640,24 @@ TEST_F(SearchLineTest, ProgressLineOverwritesItself) {
     board.searchTimer.zero();
     board.searchStartMs = 0;
 
+    // The texts of the root moves are made when the search starts, before any is made.
     showProgress = 1;
+    unmakeMove(move);
     testing::internal::CaptureStdout();
-    searchHooks->rootMove(index);
-    char expected[80];
-    std::snprintf(expected, sizeof expected, "             (%2d/20)      0ms       Nf3...    \r", index + 1);
+    searchHooks->searchStarts();
+    makeMove(move);
+    reportRootMove(index, 1);
+    char expected[120];
+    std::snprintf(expected, sizeof expected,
+                  "depth  score   nodes     time  knps PV\n             (%2d/20)      0ms       Nf3...    \r", index + 1);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), expected);
-    EXPECT_EQ(board.hashKey, key);   // the move is made again
+    EXPECT_EQ(board.hashKey, key);   // the board stays as the search left it
 
     for (int mode = 0; mode < 2; mode++) {
         showProgress = mode;   // off, or on but under the protocol
         setXboardMode(mode);
         testing::internal::CaptureStdout();
-        searchHooks->rootMove(index);
+        reportRootMove(index, 1);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     }
     unmakeMove(move);

@@ -13,6 +13,7 @@
 #include "search/searchhooks.h"
 #include "search/searchparams.h"
 #include "testsupport.h"
+#include "search/searchlimits.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ protected:
     }
     void TearDown() override {
         initSettings();
-        board.maxSearchDepth = 16;
-        board.maxSearchTime = 2000;
+        board.maxSearchDepth = DEFAULT_SEARCH_DEPTH;
+        board.maxSearchTime = DEFAULT_SEARCH_TIME_MS;
     }
 };
 
@@ -61,25 +62,26 @@ TEST_F(SearchLimitsTest, PollIntervalSetsHowOftenTheInputIsAsked) {
     searchHooks = &hooks;
     setFen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
     polls = 0;
-    findBestMove();
+    findBestMove(settingsLimits());
     const uint64_t nodes = board.nodeCount;
     EXPECT_EQ(polls, static_cast<int>(nodes / POLL_INTERVAL));
 
     pollInterval = 1000;
     polls = 0;
-    findBestMove();
+    findBestMove(settingsLimits());
     EXPECT_EQ(board.nodeCount, nodes);
     EXPECT_EQ(polls, static_cast<int>(nodes / 1000));
 
     // A node limit is looked at on its count, whatever the interval: the search ends
     // there, less the few nodes its unwinding makes, and the same with either interval.
-    maxSearchNodes = 2500;
-    findBestMove();
+    SearchLimits limits = settingsLimits();
+    limits.nodes = 2500;
+    findBestMove(limits);
     const uint64_t limited = board.nodeCount;
     EXPECT_GE(limited, 2500u);
     EXPECT_LT(limited, 2600u);
     pollInterval = POLL_INTERVAL;
-    findBestMove();
+    findBestMove(limits);
     EXPECT_EQ(board.nodeCount, limited);
 }
 
@@ -102,9 +104,9 @@ TEST_F(SearchLimitsTest, DrawnPositionsEndTheGameOrAreSearched) {
         Move last;
         ASSERT_EQ(findGameEnd(&legal, &last), c.end) << c.fen;
         searchDrawnPositions = 0;
-        EXPECT_EQ(findBestMove().moveInt, 0u) << c.fen;
+        EXPECT_EQ(findBestMove(settingsLimits()).moveInt, 0u) << c.fen;
         searchDrawnPositions = 1;
-        const Move move = findBestMove();
+        const Move move = findBestMove(settingsLimits());
         EXPECT_NE(move.moveInt, 0u) << c.fen;
         EXPECT_NE(findMove(moveText(move)).moveInt, 0u) << c.fen;
         EXPECT_TRUE(boardIsConsistent()) << boardProblems();
@@ -112,19 +114,19 @@ TEST_F(SearchLimitsTest, DrawnPositionsEndTheGameOrAreSearched) {
     // Mate and stalemate stay game ends: there is no move to find.
     searchDrawnPositions = 1;
     setFen("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1");
-    EXPECT_EQ(findBestMove().moveInt, 0u);
+    EXPECT_EQ(findBestMove(settingsLimits()).moveInt, 0u);
 }
 
 TEST_F(SearchLimitsTest, RootChoicesRestrictTheRootOnly) {
     setFen("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");   // Ra8 mates
-    EXPECT_EQ(moveText(findBestMove()), "a1a8");
-    rootChoices[0] = findMove("a1a2");
-    rootChoices[1] = findMove("g1f2");
-    rootChoiceCount = 2;
-    const Move move = findBestMove();
+    EXPECT_EQ(moveText(findBestMove(settingsLimits())), "a1a8");
+    SearchLimits limits = settingsLimits();
+    limits.rootChoices[0] = findMove("a1a2");
+    limits.rootChoices[1] = findMove("g1f2");
+    limits.rootChoiceCount = 2;
+    const Move move = findBestMove(limits);
     EXPECT_TRUE(moveText(move) == "a1a2" || moveText(move) == "g1f2") << moveText(move);
     // Below the root every move is searched: the replies include the rook's mate threats.
     EXPECT_GT(board.bestLineLength, 1);
-    rootChoiceCount = 0;
-    EXPECT_EQ(moveText(findBestMove()), "a1a8");
+    EXPECT_EQ(moveText(findBestMove(settingsLimits())), "a1a8");
 }

@@ -18,6 +18,7 @@
 #include "search/search.h"
 #include "search/searchparams.h"
 #include "testsupport.h"
+#include "search/searchlimits.h"
 
 TEST(AllotMoveTime, BudgetsFromTheClock) {
     struct Case {
@@ -64,6 +65,8 @@ protected:
         board.searchTimer.zero();
         board.searchStartMs = 0;
         board.maxSearchTime = 1000000;
+        searchLimits = SearchLimits{};
+        searchLimits.timeMs = 1000000;
         board.stopSearch = 0;
         // Standard input becomes the read end of a pipe, read as the program reads it:
         // unbuffered, so that the waiting count covers everything not yet read.
@@ -317,7 +320,7 @@ TEST_F(PollingTest, LastLineWithoutNewlineStillCounts) {
 
 TEST_F(PollingTest, TimeOutComesBeforeTheInput) {
     board.searchStartMs = 0 - 5ull;   // the stopped stopwatch reads 0: 5 ms have passed
-    board.maxSearchTime = 5;
+    searchLimits.timeMs = 5;
     send("quit\n");
     check();
     EXPECT_EQ(board.stopSearch, 1);   // 5 ms is not beyond 5 ms: the line is read and stops it
@@ -325,7 +328,7 @@ TEST_F(PollingTest, TimeOutComesBeforeTheInput) {
 
     board.stopSearch = 0;
     commandPending = 0;
-    board.maxSearchTime = 4;
+    searchLimits.timeMs = 4;
     send("quit\n");
     check();
     EXPECT_EQ(board.stopSearch, 1);
@@ -333,7 +336,7 @@ TEST_F(PollingTest, TimeOutComesBeforeTheInput) {
     EXPECT_EQ(waiting(), 5);   // not read
 
     board.stopSearch = 0;
-    infiniteSearch = 1;       // analysis knows no time-out
+    searchLimits.infinite = true;       // analysis knows no time-out
     check();
     expectPending("quit\n");
 }
@@ -349,12 +352,13 @@ TEST_F(PollingTest, ConsoleModeReadsNothing) {
 
 TEST_F(PollingTest, AnalysisRunsUntilTheNextCommand) {
     setFen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
-    board.maxSearchDepth = 64;
-    infiniteSearch = 1;
+    SearchLimits analysis;
+    analysis.depth = MAX_SEARCH_DEPTH;
+    analysis.infinite = true;
     postThinking = 0;
     send("usermove e2e4\n");
     testing::internal::CaptureStdout();
-    const Move move = findBestMove();
+    const Move move = findBestMove(analysis);
     const std::string output = testing::internal::GetCapturedStdout();
     EXPECT_NE(move.moveInt, 0u);
     expectPending("usermove e2e4\n");
@@ -362,7 +366,6 @@ TEST_F(PollingTest, AnalysisRunsUntilTheNextCommand) {
     EXPECT_GE(board.nodeCount, static_cast<uint64_t>(POLL_INTERVAL));
     EXPECT_LT(board.nodeCount, static_cast<uint64_t>(POLL_INTERVAL) + 5000);
     EXPECT_EQ(output, "\n");
-    board.maxSearchDepth = 16;
 }
 
 TEST_F(PollingTest, AbsorbedLineDuringASearchLetsItFinish) {
@@ -372,7 +375,7 @@ TEST_F(PollingTest, AbsorbedLineDuringASearchLetsItFinish) {
     postThinking = 1;
     send("otim 1000\n");
     testing::internal::CaptureStdout();
-    findBestMove();
+    findBestMove(settingsLimits());
     const std::string output = testing::internal::GetCapturedStdout();
     EXPECT_GT(board.nodeCount, static_cast<uint64_t>(POLL_INTERVAL));
     EXPECT_EQ(opponentTimeMs, 10000);

@@ -17,6 +17,7 @@
 #include "search/search.h"
 #include "search/searchparams.h"
 #include "testsupport.h"
+#include "search/searchlimits.h"
 
 namespace {
 
@@ -329,12 +330,12 @@ protected:
         close(ends[0]);
         writeEnd = ends[1];
         inputEnded = commandPending = commandPartial = commandLength = 0;
-        infiniteSearch = 1;   // no clock test: only the input decides
+        searchLimits.infinite = true;   // no clock test: only the input decides
         board.stopSearch = 0;
     }
     void TearDown() override {
         closeInput();
-        infiniteSearch = 0;
+        searchLimits.infinite = false;
         board.stopSearch = 0;
         inputEnded = commandPending = commandPartial = commandLength = 0;
         Protocol::TearDown();
