@@ -336,11 +336,7 @@ bool commandUci(const char*) {
 }
 
 bool commandXboard(const char*) {
-    std::printf("\n");
-    setXboardMode(1);
-    postThinking = 0;
-    engineSide = ENGINE_NONE;
-    newGame();
+    enterXboardMode();
     return true;
 }
 
@@ -429,8 +425,8 @@ void commandLoop() {
             std::printf(board.sideToMove == SIDE_WHITE ? "wt> " : "bl> ");
             std::fflush(stdout);
         }
-        if (!readCommandLine()) return;
-        if (commandLength == 0) continue;
+        if (readLine(commandInput) != LineRead::LINE) return;
+        if (commandInput.length == 0) continue;
         char word[WORD_SIZE];
         if (!firstWord(commandBuffer, word, WORD_SIZE)) continue;
         if (xboardMode) {

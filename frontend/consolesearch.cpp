@@ -5,11 +5,11 @@
 #include "board/board.h"
 #include "board/notation.h"
 #include "frontend/gameend.h"
+#include "frontend/linereader.h"
 #include "movegen/attacks.h"
 #include "movegen/movegen.h"
 #include "search/search.h"
 #include "search/searchlimits.h"
-#include "util/platform.h"
 #include "util/output.h"
 
 int showProgress = 1;
@@ -56,7 +56,7 @@ const char* rootMoveText(Move move) {
 }
 
 // The key stays in the input and begins the next command line.
-bool consoleKeyWaiting() { return platformKeyWaiting(); }
+bool consoleKeyWaiting() { return lineWaiting(commandInput); }
 
 void consoleForcedMove(Move move) {
     std::printf("forced move: ");

@@ -57,23 +57,22 @@ void readIniFile() {
 
     // A line of more than COMMAND_BUFFER_SIZE - 1 characters loses what was collected
     // and goes on as a new line.
-    commandLength = 0;
+    int length = 0;
     int c;
     while ((c = std::getc(file)) != EOF) {
         if (c == '\n') {
-            commandBuffer[commandLength] = '\0';
-            commandLength = 0;
+            commandBuffer[length] = '\0';
+            length = 0;
             if (applyIniLine(commandBuffer) != 1) break;
-        } else if (commandLength >= COMMAND_BUFFER_SIZE - 1) {
+        } else if (length >= COMMAND_BUFFER_SIZE - 1) {
             std::printf("Warning: command buffer full !! \n");
             std::fflush(stdout);
             commandBuffer[0] = static_cast<char>(c);
-            commandLength = 1;
+            length = 1;
         } else {
-            commandBuffer[commandLength++] = static_cast<char>(c);
+            commandBuffer[length++] = static_cast<char>(c);
         }
     }
     // Characters after the last newline are not applied.
-    commandLength = 0;
     std::fclose(file);
 }

@@ -1,88 +1,123 @@
-// The line reader of the command interpreters and the argument readers.
+// The line reader of every protocol and the argument readers.
 #include "frontend/linereader.h"
 
 #include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include "util/platform.h"
 
 
 char commandBuffer[COMMAND_BUFFER_SIZE];
-int commandLength = 0;
-int commandPending = 0;
-int commandPartial = 0;
-int inputEnded = 0;
+LineInput commandInput = {commandBuffer, COMMAND_BUFFER_SIZE, LongLines::CUT, true, 0, false, false, false};
 
 namespace {
 
 bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
+// How far collecting a line got.
+enum class Collected { COMPLETE, PARTIAL, ENDED };
+
+// Reads at most `waiting` characters of the line being collected, stopping after its
+// newline (which is not stored); characters beyond size - 1 are read and dropped. With
+// waiting = LONG_MAX it is a blocking read of the line.
+Collected collect(LineInput& input, long waiting) {
+    const int keep = input.size - 1;
+    for (long i = 0; i < waiting; i++) {
+        const int c = std::getc(stdin);
+        if (c == EOF) return Collected::ENDED;
+        if (c == '\n') return Collected::COMPLETE;
+        if (input.length < keep) input.text[input.length++] = static_cast<char>(c);
+    }
+    return Collected::PARTIAL;
+}
+
+// Ends the collected line: its newline when wanted and there is room, then the terminator.
+void terminate(LineInput& input) {
+    if (input.withNewline && input.length + 1 < input.size) {
+        input.text[input.length] = '\n';
+        input.text[input.length + 1] = '\0';
+    } else {
+        input.text[input.length < input.size - 1 ? input.length : input.size - 1] = '\0';
+    }
+}
+
+LineRead finish(LineInput& input, Collected state) {
+    input.partial = false;
+    if (state == Collected::ENDED) {
+        input.ended = true;
+        // A last line without its newline still counts as a line.
+        if (input.length == 0) {
+            input.text[0] = '\0';
+            return LineRead::ENDED;
+        }
+    }
+    if (input.longLines == LongLines::REFUSED && input.length > input.size - 2) {
+        input.text[0] = '\0';
+        input.length = 0;
+        return LineRead::TOO_LONG;
+    }
+    terminate(input);
+    return LineRead::LINE;
+}
+
+// The count of a line begun or pending is trusted only within the buffer.
+void boundLength(LineInput& input) {
+    if (input.length < 0 || input.length > input.size - 1) input.length = 0;
+}
+
 }  // namespace
+
+void resetLineInput(LineInput& input) {
+    input.text[0] = '\0';
+    input.length = 0;
+    input.partial = input.pending = input.ended = false;
+}
 
 void initLineReader() {
     std::memset(commandBuffer, 0, sizeof commandBuffer);
-    commandLength = 0;
-    commandPending = 0;
-    commandPartial = 0;
-    inputEnded = 0;
+    resetLineInput(commandInput);
 }
 
-void terminateCommandLine() {
-    if (commandLength >= 0 && commandLength + 1 < COMMAND_BUFFER_SIZE) {
-        commandBuffer[commandLength] = '\n';
-        commandBuffer[commandLength + 1] = '\0';
+LineRead readLine(LineInput& input) {
+    if (input.pending) {
+        // Kept, but neither its count nor its terminator is trusted beyond the buffer.
+        input.pending = false;
+        input.text[input.size - 1] = '\0';
+        if (input.length < 0 || input.length > input.size - 1)
+            input.length = static_cast<int>(std::strlen(input.text));
+        return LineRead::LINE;
+    }
+    if (input.partial) {
+        // A poll has read the start of this line: go on after it.
+        boundLength(input);
     } else {
-        commandBuffer[LINE_LIMIT] = '\0';
+        if (input.ended) return LineRead::ENDED;
+        input.length = 0;
     }
+    return finish(input, collect(input, LONG_MAX));
 }
 
-bool readCommandLine() {
-    if (commandPending) {
-        // A line the input polling read during a search: keep it, but trust neither
-        // its count nor its terminator beyond the buffer.
-        commandPending = 0;
-        commandBuffer[LINE_LIMIT] = '\0';
-        if (commandLength < 0 || commandLength > LINE_LIMIT)
-            commandLength = static_cast<int>(std::strlen(commandBuffer));
-        return true;
+LineRead pollLine(LineInput& input) {
+    if (input.pending) return LineRead::NONE;
+    if (input.ended) return LineRead::ENDED;
+    const long waiting = platformBytesWaiting();
+    if (waiting < 0) return LineRead::NONE;   // cannot tell: taken as nothing
+    if (input.partial) boundLength(input);
+    else input.length = 0;
+    if (waiting == 0) return LineRead::NONE;
+    const Collected state = collect(input, waiting);
+    if (state == Collected::PARTIAL) {
+        input.partial = true;
+        input.text[input.length] = '\0';   // length <= size - 1
+        return LineRead::NONE;
     }
-    if (commandPartial) {
-        // The polling of a search has read the start of this line: go on after it.
-        commandPartial = 0;
-        if (commandLength < 0 || commandLength > LINE_LIMIT) commandLength = 0;
-    } else {
-        if (inputEnded) return false;
-        commandLength = 0;
-    }
-    for (;;) {
-        int c = std::getc(stdin);
-        if (c == EOF) {
-            inputEnded = 1;
-            if (commandLength == 0) {
-                commandBuffer[0] = '\0';
-                return false;
-            }
-            // A last line without its newline still runs; the next read reports the end.
-            terminateCommandLine();
-            return true;
-        }
-        if (c == '\n') {
-            terminateCommandLine();
-            return true;
-        }
-        if (commandLength < LINE_LIMIT) commandBuffer[commandLength++] = static_cast<char>(c);
-    }
+    return finish(input, state);
 }
 
-LineState collectLine(long waiting, char* text, int* length, int limit) {
-    for (long i = 0; i < waiting; i++) {
-        const int c = std::getc(stdin);
-        if (c == EOF) return LineState::ENDED;
-        if (c == '\n') return LineState::COMPLETE;
-        if (*length < limit) text[(*length)++] = static_cast<char>(c);
-    }
-    return LineState::PARTIAL;
-}
+void keepLinePending(LineInput& input) { input.pending = true; }
+
+bool lineWaiting(const LineInput& input) { return input.pending || input.partial || platformKeyWaiting(); }
 
 const char* nextWord(const char* text, char* word, int size) {
     while (*text && isBlank(*text)) ++text;

@@ -1,6 +1,6 @@
 #pragma once
-// The command line buffer shared by the interpreters, the line reader, and the readers of
-// a line's words and numbers.
+// The line reader of every protocol, the console's line buffer, and the readers of a
+// line's words and numbers.
 
 constexpr int COMMAND_BUFFER_SIZE = 256;   // a line of 255 characters and its terminator
 constexpr int WORD_SIZE = 80;              // command and argument words: 79 characters
@@ -8,36 +8,54 @@ constexpr int WORD_SIZE = 80;              // command and argument words: 79 cha
 // dropped, so it never runs as a command of its own.
 constexpr int LINE_LIMIT = COMMAND_BUFFER_SIZE - 1;
 
+// How a line longer than an input keeps is taken.
+enum class LongLines {
+    CUT,       // the first size - 1 characters are kept, the rest up to the newline dropped
+    REFUSED,   // a line of size - 1 characters or more is read to its end and refused whole
+};
+
+// What a read of a line gave.
+enum class LineRead {
+    LINE,       // text holds a whole line, terminated
+    TOO_LONG,   // a line beyond the limit was read and dropped (REFUSED only)
+    NONE,       // nothing complete is waiting (polling only)
+    ENDED,      // the input has ended
+};
+
+// One stream of lines from standard input: read between searches with blocking, and
+// polled during a search without. A line whose newline has not arrived when a poll
+// reads its start stays begun in text (partial) and is completed by the next read or
+// poll; a whole line read during a search that must run after it is kept (pending) and
+// comes first from the next read.
+struct LineInput {
+    char* text;             // size characters
+    int size;
+    LongLines longLines;
+    bool withNewline;       // the newline is kept after the line where there is room
+    int length;             // characters of the line in text, newline not counted
+    bool partial;
+    bool pending;
+    bool ended;             // standard input has ended (also when seen by a poll)
+};
+
+// The next line, waiting for it; a pending line comes first.
+LineRead readLine(LineInput& input);
+// The next line if a whole one is waiting; never blocks.
+LineRead pollLine(LineInput& input);
+// The line in text runs next, as if read again.
+void keepLinePending(LineInput& input);
+// A line or the start of one waits to be read (the console's key test: the line stays
+// in the input and is read by the next readLine).
+bool lineWaiting(const LineInput& input);
+// No line begun or pending, the input not ended.
+void resetLineInput(LineInput& input);
+
+// The lines of the console and of xboard mode, cut at LINE_LIMIT characters, newline kept.
 extern char commandBuffer[COMMAND_BUFFER_SIZE];
-extern int commandLength;
-// Set when a protocol's input polling read a whole line during a search that the
-// interpreter must run next, instead of reading a new one.
-extern int commandPending;
-// Set while commandBuffer holds the first commandLength characters of a protocol line
-// that the input polling of a search began to read and whose newline has not arrived
-// yet (never together with commandPending). The line reader then keeps those characters
-// and reads the rest of the line after them, clearing the flag.
-extern int commandPartial;
-// Set when standard input has ended (also when seen while polling during a search).
-extern int inputEnded;
+extern LineInput commandInput;
 
-// Start-up values of the buffer and its flags.
+// Start-up values of the buffer and its input.
 void initLineReader();
-
-// Reads one line into commandBuffer (newline and terminator stored, longer lines cut
-// at the buffer); false at the end of input with nothing read.
-bool readCommandLine();
-// Ends the line collected in commandBuffer[0, commandLength): its newline when there
-// is room for it, then the terminator.
-void terminateCommandLine();
-
-// How far collecting a line from standard input got.
-enum class LineState { COMPLETE, PARTIAL, ENDED };
-// Reads at most `waiting` characters of the line being collected in text[0, *length),
-// stopping after its newline (which is not stored). Characters beyond limit are read
-// and dropped. PARTIAL: `waiting` characters came and no newline among them; ENDED:
-// the input ended first. With waiting = LONG_MAX it is a blocking read of the line.
-LineState collectLine(long waiting, char* text, int* length, int limit);
 
 // The blank-delimited word that starts text (leading blanks skipped) into word, cut to
 // size - 1 characters; returns the text after the whole word, or nullptr when there is

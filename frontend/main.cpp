@@ -3,8 +3,6 @@
 #include <cstring>
 
 #include "board/board.h"
-#include "board/tables.h"
-#include "eval/pstables.h"
 #include "frontend/bench.h"
 #include "frontend/console.h"
 #include "frontend/inifile.h"
@@ -70,20 +68,14 @@ int main(int argc, char* argv[]) {
 
     if (benchAsked(argc, argv)) {
         // Nothing but the benchmark's own lines: frameworks read the last one.
-        buildTables();
-        initPieceSquareTables();
-        initSettings();
-        newGame();
+        initEngine();
         return runBench();
     }
 
     std::printf("%s v%s\n", PROGRAM_NAME, PROGRAM_VERSION);
     std::printf("DRASK_CUSTOM_VALUES defined\n");
 
-    buildTables();
-    initPieceSquareTables();
-    initSettings();
-    newGame();
+    initEngine();
 
     unsigned architecture = 0;
     unsigned processors = 0;

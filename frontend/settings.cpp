@@ -1,5 +1,8 @@
 #include "frontend/settings.h"
 
+#include "board/board.h"
+#include "board/tables.h"
+#include "eval/pstables.h"
 #include "frontend/console.h"
 #include "frontend/consolesearch.h"
 #include "frontend/linereader.h"
@@ -12,6 +15,13 @@ void initSettings() {
     showProgress = 1;
     initXboard();
     initLineReader();
-    initUciInput();
+    resetLineInput(uciInput);
     initSearchParams();
+}
+
+void initEngine() {
+    buildTables();
+    initPieceSquareTables();
+    initSettings();
+    newGame();
 }

@@ -175,7 +175,7 @@ void setupMode() {
         std::fflush(stdout);
         char word[WORD_SIZE];
         // End of input, here or inside a command's arguments, ends the mode and, through
-        // inputEnded, the console after it.
+        // the console input's end, the console after it.
         if (!readWord(word, WORD_SIZE)) break;
 
         if (is(word, "help") || is(word, "h") || is(word, "?")) {
@@ -235,5 +235,5 @@ void setupMode() {
             std::clearerr(stdin);
         }
     }
-    inputEnded = 1;
+    commandInput.ended = true;
 }

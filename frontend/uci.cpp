@@ -315,7 +315,7 @@ void enterUciMode() {
     pollInterval = UCI_POLL_INTERVAL;
     // The interface judges draws; a position drawn by rule still gets a move.
     searchDrawnPositions = 1;
-    initUciInput();
+    resetLineInput(uciInput);
     newGame();
     board.maxSearchDepth = MAX_SEARCH_DEPTH;
     positionGiven = false;
@@ -341,7 +341,7 @@ UciDuringSearch uciLineDuringSearch() {
         case During::STOPS:
             return UciDuringSearch::STOPS;
         case During::RUNS_AFTER:
-            keepUciLinePending();
+            keepLinePending(uciInput);
             lineReported = true;
             return UciDuringSearch::STOPS;
         case During::QUITS:
@@ -361,9 +361,9 @@ void runUci() {
     enterUciMode();
     printIdentity();
     for (;;) {
-        const UciRead read = readUciLine();
-        if (read == UciRead::ENDED) return;
-        if (read == UciRead::TOO_LONG) {
+        const LineRead read = readLine(uciInput);
+        if (read == LineRead::ENDED) return;
+        if (read == LineRead::TOO_LONG) {
             reportLongLine();
             continue;
         }

@@ -54,25 +54,28 @@ void uciGameOver(GameEnd end) { uciSearch.end = end; }
 
 void uciSearchStarts() { uciSearch.searched = true; }
 
-// Every waiting line is taken: "isready" is answered, "stop" and any command that must
-// run after the search end it.
+// A line read while a "go" runs or waits for "stop": "isready" is answered, "stop", the
+// end of input and any command that must run after the search end it (true).
+bool lineEndsSearch(LineRead read) {
+    switch (read) {
+        case LineRead::NONE: return false;
+        case LineRead::ENDED: uciSearch.quit = true; return true;
+        case LineRead::TOO_LONG: reportLongLine(); return false;
+        case LineRead::LINE: break;
+    }
+    const UciDuringSearch effect = uciLineDuringSearch();
+    if (effect == UciDuringSearch::GOES_ON) return false;
+    if (effect == UciDuringSearch::QUITS) uciSearch.quit = true;
+    uciSearch.stopped = true;
+    return true;
+}
+
+// Every waiting line is taken.
 bool pollUciInput() {
     for (;;) {
-        const UciRead read = pollUciLine();
-        if (read == UciRead::NONE) return false;
-        if (read == UciRead::ENDED) {
-            uciSearch.quit = true;
-            return true;
-        }
-        if (read == UciRead::TOO_LONG) {
-            reportLongLine();
-            continue;
-        }
-        const UciDuringSearch effect = uciLineDuringSearch();
-        if (effect == UciDuringSearch::GOES_ON) continue;
-        if (effect == UciDuringSearch::QUITS) uciSearch.quit = true;
-        uciSearch.stopped = true;
-        return true;
+        const LineRead read = pollLine(uciInput);
+        if (read == LineRead::NONE) return false;
+        if (lineEndsSearch(read)) return true;
     }
 }
 
@@ -96,15 +99,7 @@ Move firstLegalMove() {
 // After an infinite or pondering search that ended by itself: the lines until "stop",
 // "ponderhit", "quit" or a command that must run next.
 void waitForStop() {
-    while (!uciSearch.stopped && !uciSearch.quit) {
-        const UciRead read = readUciLine();
-        if (read == UciRead::ENDED) uciSearch.quit = true;
-        else if (read == UciRead::TOO_LONG) reportLongLine();
-        if (read != UciRead::LINE) continue;
-        const UciDuringSearch effect = uciLineDuringSearch();
-        if (effect == UciDuringSearch::QUITS) uciSearch.quit = true;
-        if (effect != UciDuringSearch::GOES_ON) uciSearch.stopped = true;
-    }
+    while (!uciSearch.stopped && !uciSearch.quit) lineEndsSearch(readLine(uciInput));
 }
 
 void printBestMove(Move best) {

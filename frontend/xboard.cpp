@@ -7,6 +7,7 @@
 #include "board/board.h"
 #include "board/makemove.h"
 #include "board/notation.h"
+#include "frontend/console.h"
 #include "frontend/fen.h"
 #include "frontend/linereader.h"
 #include "frontend/xboardclock.h"
@@ -292,6 +293,14 @@ void initXboard() {
     postThinking = 1;
     ponderEnabled = 0;
     initXboardClock();
+}
+
+void enterXboardMode() {
+    std::printf("\n");
+    setXboardMode(1);
+    postThinking = 0;
+    engineSide = ENGINE_NONE;
+    newGame();
 }
 
 void xboardPass() {

@@ -17,6 +17,9 @@ extern const SearchHooks XBOARD_SEARCH_HOOKS;
 
 // Start-up values of the protocol state (the clock figures included).
 void initXboard();
+// The console's "xboard": the protocol for the rest of the run, from a new game, with no
+// thinking output until "post".
+void enterXboardMode();
 
 // The steps before each read in xboard mode: the engine's move, analysis, pondering.
 void xboardPass();

@@ -36,34 +36,21 @@ void xboardThinkingLine(const SearchReport& report) {
 }  // namespace
 
 // Waiting protocol lines, read without blocking. A line is acted on only once its newline
-// has arrived; until then its start stays in commandBuffer with commandPartial set, to be
-// completed by a later poll or, when the search ends first, by the line reader. After a
-// clock figure the next waiting line is read at once; after any other absorbed line the
-// search goes on.
+// has arrived (the line reader keeps its start until then). A line that stops the search
+// runs next, between searches; after a clock figure the next waiting line is read at once;
+// after any other absorbed line the search goes on. The end of input stops the search.
 bool pollXboardInput() {
     for (;;) {
-        const long waiting = platformBytesWaiting();
-        if (waiting < 0) return false;   // cannot tell: treated as no input
-        if (!commandPartial) commandLength = 0;
-        if (waiting == 0) return false;
-
-        const LineState state = collectLine(waiting, commandBuffer, &commandLength, LINE_LIMIT);
-        if (state == LineState::PARTIAL) {
-            commandPartial = 1;
-            commandBuffer[commandLength] = '\0';   // commandLength <= LINE_LIMIT
-            return false;
-        }
-        commandPartial = 0;
-        terminateCommandLine();
-        // A last line without its newline still counts as a line, as the line reader has it.
-        if (state == LineState::ENDED) inputEnded = 1;
+        const LineRead read = pollLine(commandInput);
+        if (read == LineRead::NONE) return false;
+        if (read != LineRead::LINE) return true;
         const LineDuringSearch effect = xboardLineDuringSearch();
         if (effect == LineDuringSearch::STOPS) {
-            commandPending = 1;
+            keepLinePending(commandInput);
             return true;
         }
-        commandLength = 0;
-        if (inputEnded) return true;
+        commandInput.length = 0;
+        if (commandInput.ended) return true;
         if (effect == LineDuringSearch::ABSORBED) return false;
     }
 }

@@ -62,7 +62,7 @@ void setPosition(int index) {
 
 void oneLine(const uint8_t* data, size_t size) {
     stdinFromBytes(data, size);
-    if (readCommandLine() && commandLength != 0) {
+    if ((readLine(commandInput) == LineRead::LINE) && commandInput.length != 0) {
         char word[WORD_SIZE];
         if (firstWord(commandBuffer, word, WORD_SIZE)) consoleCommand(word);
     }

@@ -39,7 +39,7 @@ void throughSetboard(const uint8_t* data, size_t size) {
     stdinFromBytes(reinterpret_cast<const uint8_t*>(line.data()), line.size());
     setXboardMode(1);
     engineSide = ENGINE_NONE;
-    if (!readCommandLine()) return;
+    if (!(readLine(commandInput) == LineRead::LINE)) return;
     char word[WORD_SIZE];
     bool skipPass = false;
     if (firstWord(commandBuffer, word, WORD_SIZE)) xboardCommand(word, &skipPass);

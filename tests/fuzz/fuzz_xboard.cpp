@@ -26,8 +26,8 @@ constexpr int POLLS_PER_CHUNK = 64;
 
 // False when the line was "quit".
 bool runPendingLine() {
-    if (!readCommandLine()) return true;
-    if (commandLength == 0) return true;
+    if (!(readLine(commandInput) == LineRead::LINE)) return true;
+    if (commandInput.length == 0) return true;
     char word[WORD_SIZE];
     if (!firstWord(commandBuffer, word, WORD_SIZE)) return true;
     bool skipPass = false;
@@ -41,8 +41,8 @@ bool pollDuringSearch() {
         board.stopSearch = 0;
         checkTimeAndInput();
         if (!board.stopSearch) return true;
-        if (commandPending && !runPendingLine()) return false;
-        if (inputEnded) return true;
+        if (commandInput.pending && !runPendingLine()) return false;
+        if (commandInput.ended) return true;
     }
     return true;
 }

@@ -133,7 +133,7 @@ void fuzzStart() {
 void fuzzReset() {
     fuzzStart();
     initSettings();
-    commandPartial = 0;
+    commandInput.partial = 0;
     std::strcpy(iniFileName, "DRASKx.ini");
     std::strcpy(programPath, "drask-fuzz");
     newGame();
@@ -188,7 +188,7 @@ void expectSoundState(const char* where) {
     if (board.maxSearchDepth < 1 || board.maxSearchDepth > MAX_PLY) fuzzFault(where, "maxSearchDepth outside 1..64");
     for (int p = 0; p < MAX_PLY; p++)
         if (board.plyStart[p] < 0 || board.plyStart[p] > MOVE_STACK_SIZE) fuzzFault(where, "plyStart outside moveStack");
-    if (commandLength < 0 || commandLength >= COMMAND_BUFFER_SIZE) fuzzFault(where, "commandLength outside the buffer");
+    if (commandInput.length < 0 || commandInput.length >= COMMAND_BUFFER_SIZE) fuzzFault(where, "commandInput.length outside the buffer");
     if (!std::memchr(commandBuffer, '\0', sizeof commandBuffer)) fuzzFault(where, "commandBuffer not terminated");
     if (engineSide > ENGINE_ANALYZE) fuzzFault(where, "engineSide out of range");
 }

@@ -22,10 +22,10 @@ void feedInput(const std::string& bytes) {
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
     ASSERT_NE(std::freopen(path.c_str(), "rb", stdin), nullptr);
-    inputEnded = 0;
-    commandPending = 0;
-    commandPartial = 0;
-    commandLength = 0;
+    commandInput.ended = 0;
+    commandInput.pending = 0;
+    commandInput.partial = 0;
+    commandInput.length = 0;
 }
 
 std::string bufferText() { return std::string(commandBuffer); }
@@ -34,30 +34,30 @@ std::string bufferText() { return std::string(commandBuffer); }
 
 TEST(LineReader, ReadsLinesWithTheirNewline) {
     feedInput("sd 5\n\nquit\n");
-    ASSERT_TRUE(readCommandLine());
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
     EXPECT_EQ(bufferText(), "sd 5\n");
-    EXPECT_EQ(commandLength, 4);
-    ASSERT_TRUE(readCommandLine());
-    EXPECT_EQ(commandLength, 0);
-    ASSERT_TRUE(readCommandLine());
+    EXPECT_EQ(commandInput.length, 4);
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
+    EXPECT_EQ(commandInput.length, 0);
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
     EXPECT_EQ(bufferText(), "quit\n");
-    EXPECT_FALSE(readCommandLine());
-    EXPECT_EQ(inputEnded, 1);
+    EXPECT_FALSE((readLine(commandInput) == LineRead::LINE));
+    EXPECT_EQ(commandInput.ended, 1);
 }
 
 TEST(LineReader, EndOfInputAtThePromptEndsAndStaysEnded) {
     feedInput("");
-    EXPECT_FALSE(readCommandLine());
-    EXPECT_EQ(inputEnded, 1);
-    EXPECT_FALSE(readCommandLine());
+    EXPECT_FALSE((readLine(commandInput) == LineRead::LINE));
+    EXPECT_EQ(commandInput.ended, 1);
+    EXPECT_FALSE((readLine(commandInput) == LineRead::LINE));
 }
 
 TEST(LineReader, LastLineWithoutNewlineStillRuns) {
     feedInput("d");
-    ASSERT_TRUE(readCommandLine());
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
     EXPECT_EQ(bufferText(), "d\n");
-    EXPECT_EQ(commandLength, 1);
-    EXPECT_FALSE(readCommandLine());
+    EXPECT_EQ(commandInput.length, 1);
+    EXPECT_FALSE((readLine(commandInput) == LineRead::LINE));
 }
 
 // Lines around the buffer's size: 255 characters are kept, the newline only when it
@@ -76,12 +76,12 @@ TEST(LineReader, OverLongLinesAreCutAtTheBuffer) {
         std::string line(static_cast<size_t>(c.length), 'x');
         line[static_cast<size_t>(c.length) - 1] = 'y';   // a mark beyond the buffer for the long ones
         feedInput(line + "\nquit\n");
-        ASSERT_TRUE(readCommandLine());
-        EXPECT_EQ(commandLength, c.kept);
+        ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
+        EXPECT_EQ(commandInput.length, c.kept);
         std::string expected = line.substr(0, static_cast<size_t>(c.kept)) + (c.newlineKept ? "\n" : "");
         EXPECT_EQ(bufferText(), expected);
         EXPECT_EQ(commandBuffer[COMMAND_BUFFER_SIZE - 1], '\0');
-        ASSERT_TRUE(readCommandLine());
+        ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
         EXPECT_EQ(bufferText(), "quit\n");
     }
 }
@@ -89,33 +89,33 @@ TEST(LineReader, OverLongLinesAreCutAtTheBuffer) {
 TEST(LineReader, PendingLineIsTakenWithoutReading) {
     feedInput("new\n");
     std::strcpy(commandBuffer, "usermove e2e4");
-    commandLength = 13;
-    commandPending = 1;
-    ASSERT_TRUE(readCommandLine());
-    EXPECT_EQ(commandPending, 0);
+    commandInput.length = 13;
+    commandInput.pending = 1;
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
+    EXPECT_EQ(commandInput.pending, 0);
     EXPECT_EQ(bufferText(), "usermove e2e4");
-    ASSERT_TRUE(readCommandLine());
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
     EXPECT_EQ(bufferText(), "new\n");
 }
 
 TEST(LineReader, PendingLineWithAWrongCountIsBoundedByTheBuffer) {
     feedInput("");
     std::memset(commandBuffer, 'z', sizeof commandBuffer);   // no terminator anywhere
-    commandLength = 100000;
-    commandPending = 1;
-    ASSERT_TRUE(readCommandLine());
-    EXPECT_EQ(commandLength, COMMAND_BUFFER_SIZE - 1);
+    commandInput.length = 100000;
+    commandInput.pending = 1;
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
+    EXPECT_EQ(commandInput.length, COMMAND_BUFFER_SIZE - 1);
     EXPECT_EQ(std::strlen(commandBuffer), static_cast<size_t>(COMMAND_BUFFER_SIZE - 1));
 }
 
 TEST(LineReader, PendingLineIsTakenEvenAfterTheInputEnded) {
     feedInput("");
     std::strcpy(commandBuffer, "quit");
-    commandLength = 4;
-    commandPending = 1;
-    inputEnded = 1;
-    EXPECT_TRUE(readCommandLine());
-    EXPECT_FALSE(readCommandLine());
+    commandInput.length = 4;
+    commandInput.pending = 1;
+    commandInput.ended = 1;
+    EXPECT_TRUE((readLine(commandInput) == LineRead::LINE));
+    EXPECT_FALSE((readLine(commandInput) == LineRead::LINE));
 }
 
 // The polling of a search read the start of a line whose newline had not arrived: the
@@ -123,34 +123,34 @@ TEST(LineReader, PendingLineIsTakenEvenAfterTheInputEnded) {
 TEST(LineReader, PartialLineIsCompletedFromTheInput) {
     feedInput("ve e2e4\nnew\n");
     std::strcpy(commandBuffer, "usermo");
-    commandLength = 6;
-    commandPartial = 1;
-    ASSERT_TRUE(readCommandLine());
-    EXPECT_EQ(commandPartial, 0);
+    commandInput.length = 6;
+    commandInput.partial = 1;
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
+    EXPECT_EQ(commandInput.partial, 0);
     EXPECT_EQ(bufferText(), "usermove e2e4\n");
-    EXPECT_EQ(commandLength, 13);
-    ASSERT_TRUE(readCommandLine());
+    EXPECT_EQ(commandInput.length, 13);
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
     EXPECT_EQ(bufferText(), "new\n");
 }
 
 TEST(LineReader, PartialLineIsStillALineWhenTheInputEnds) {
     feedInput("");
     std::strcpy(commandBuffer, "quit");
-    commandLength = 4;
-    commandPartial = 1;
-    ASSERT_TRUE(readCommandLine());
+    commandInput.length = 4;
+    commandInput.partial = 1;
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
     EXPECT_EQ(bufferText(), "quit\n");
-    EXPECT_FALSE(readCommandLine());
+    EXPECT_FALSE((readLine(commandInput) == LineRead::LINE));
 }
 
 TEST(LineReader, PartialLineStaysWithinTheBuffer) {
     feedInput(std::string(300, 'q') + "\nnew\n");
     std::memset(commandBuffer, 'p', COMMAND_BUFFER_SIZE - 1);
-    commandLength = COMMAND_BUFFER_SIZE - 1;
-    commandPartial = 1;
-    ASSERT_TRUE(readCommandLine());
+    commandInput.length = COMMAND_BUFFER_SIZE - 1;
+    commandInput.partial = 1;
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
     EXPECT_EQ(bufferText(), std::string(COMMAND_BUFFER_SIZE - 1, 'p'));
-    ASSERT_TRUE(readCommandLine());
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
     EXPECT_EQ(bufferText(), "new\n");
 }
 
@@ -253,7 +253,7 @@ protected:
     }
     static void run(const char* line) {
         std::snprintf(commandBuffer, sizeof commandBuffer, "%s\n", line);
-        commandLength = static_cast<int>(std::strlen(line));
+        commandInput.length = static_cast<int>(std::strlen(line));
         char word[WORD_SIZE];
         ASSERT_TRUE(firstWord(commandBuffer, word, WORD_SIZE));
         EXPECT_TRUE(consoleCommand(word));

@@ -16,11 +16,7 @@ void initEngineOnce() {
     static bool done = false;
     if (done) return;
     done = true;
-    // The start-up steps of the program, in its order.
-    buildTables();
-    initPieceSquareTables();
-    initSettings();
-    newGame();
+    initEngine();
 }
 
 void setFen(const std::string& fen) {

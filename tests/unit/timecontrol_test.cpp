@@ -60,7 +60,7 @@ protected:
     void SetUp() override {
         initEngineOnce();
         initSettings();
-        commandPartial = 0;
+        commandInput.partial = 0;
         setXboardMode(1);
         board.searchTimer.zero();
         board.searchStartMs = 0;
@@ -86,7 +86,7 @@ protected:
         close(savedStdin);
         std::clearerr(stdin);
         initSettings();
-        commandPartial = 0;
+        commandInput.partial = 0;
         board.stopSearch = 0;
         board.maxSearchTime = 2000;
     }
@@ -108,16 +108,16 @@ protected:
     }
     static void expectSearchGoesOn() {
         EXPECT_EQ(board.stopSearch, 0);
-        EXPECT_EQ(commandPending, 0);
-        EXPECT_EQ(commandPartial, 0);
-        EXPECT_EQ(commandLength, 0);
+        EXPECT_EQ(commandInput.pending, 0);
+        EXPECT_EQ(commandInput.partial, 0);
+        EXPECT_EQ(commandInput.length, 0);
     }
     static void expectPending(const char* line) {
         EXPECT_EQ(board.stopSearch, 1);
-        EXPECT_EQ(commandPending, 1);
-        EXPECT_EQ(commandPartial, 0);
+        EXPECT_EQ(commandInput.pending, 1);
+        EXPECT_EQ(commandInput.partial, 0);
         EXPECT_STREQ(commandBuffer, line);
-        EXPECT_EQ(commandLength, static_cast<int>(std::strlen(line)) - 1);
+        EXPECT_EQ(commandInput.length, static_cast<int>(std::strlen(line)) - 1);
     }
 
     int savedStdin = -1;
@@ -184,7 +184,7 @@ TEST_F(PollingTest, ClockFiguresStayInRange) {
 TEST_F(PollingTest, AnyOtherLineStopsAndWaitsForTheInterpreter) {
     for (const char* line : {"usermove e2e4\n", "quit\n", "force\n", "timex 5\n", "? \t\n"}) {
         board.stopSearch = 0;
-        commandPending = 0;
+        commandInput.pending = 0;
         send(line);
         check();
         if (std::strcmp(line, "? \t\n") == 0) {
@@ -205,7 +205,7 @@ TEST_F(PollingTest, SeveralLinesAreTakenOneAtATime) {
     EXPECT_EQ(opponentTimeMs, 1000);
     EXPECT_EQ(postThinking, 1);
     EXPECT_EQ(board.stopSearch, 0);
-    EXPECT_EQ(commandPending, 0);
+    EXPECT_EQ(commandInput.pending, 0);
     EXPECT_EQ(waiting(), 19);
     check();
     expectPending("usermove e2e4\n");
@@ -216,18 +216,18 @@ TEST_F(PollingTest, LineInPiecesIsNeitherLostNorSplit) {
     send("usermove e2");
     check();
     EXPECT_EQ(board.stopSearch, 0);
-    EXPECT_EQ(commandPending, 0);
-    EXPECT_EQ(commandPartial, 1);
-    EXPECT_EQ(commandLength, 11);
+    EXPECT_EQ(commandInput.pending, 0);
+    EXPECT_EQ(commandInput.partial, 1);
+    EXPECT_EQ(commandInput.length, 11);
     EXPECT_STREQ(commandBuffer, "usermove e2");
 
     check();   // nothing new
-    EXPECT_EQ(commandPartial, 1);
-    EXPECT_EQ(commandLength, 11);
+    EXPECT_EQ(commandInput.partial, 1);
+    EXPECT_EQ(commandInput.length, 11);
 
     send("e4");
     check();
-    EXPECT_EQ(commandPartial, 1);
+    EXPECT_EQ(commandInput.partial, 1);
     send("\notim 5\n");
     check();
     expectPending("usermove e2e4\n");
@@ -238,7 +238,7 @@ TEST_F(PollingTest, LineInPiecesIsNeitherLostNorSplit) {
     for (int c; (c = std::getc(stdin)) != '\n';) rest += static_cast<char>(c);
     ASSERT_EQ(rest, "otim 5");
     board.stopSearch = 0;
-    commandPending = 0;
+    commandInput.pending = 0;
     send("time 12");
     check();
     send("34\n");
@@ -255,8 +255,8 @@ TEST_F(PollingTest, LongLineIsCutAtTheBufferAndItsRestDropped) {
     send(longLine + "\nquit\n");
     check();
     EXPECT_EQ(board.stopSearch, 1);
-    EXPECT_EQ(commandPending, 1);
-    EXPECT_EQ(commandLength, COMMAND_BUFFER_SIZE - 1);
+    EXPECT_EQ(commandInput.pending, 1);
+    EXPECT_EQ(commandInput.length, COMMAND_BUFFER_SIZE - 1);
     EXPECT_EQ(std::string(commandBuffer), kept);
     EXPECT_EQ(waiting(), 5);
 
@@ -264,16 +264,16 @@ TEST_F(PollingTest, LongLineIsCutAtTheBufferAndItsRestDropped) {
     std::string rest;
     for (int c; (c = std::getc(stdin)) != '\n';) rest += static_cast<char>(c);
     board.stopSearch = 0;
-    commandPending = 0;
+    commandInput.pending = 0;
     send(longLine.substr(0, 200));
     check();
     send(longLine.substr(200, 150));
     check();
-    EXPECT_EQ(commandPartial, 1);
-    EXPECT_EQ(commandLength, COMMAND_BUFFER_SIZE - 1);
+    EXPECT_EQ(commandInput.partial, 1);
+    EXPECT_EQ(commandInput.length, COMMAND_BUFFER_SIZE - 1);
     send(longLine.substr(350) + "\n");
     check();
-    EXPECT_EQ(commandPending, 1);
+    EXPECT_EQ(commandInput.pending, 1);
     EXPECT_EQ(std::string(commandBuffer), kept);
     EXPECT_EQ(waiting(), 0);
 }
@@ -281,24 +281,24 @@ TEST_F(PollingTest, LongLineIsCutAtTheBufferAndItsRestDropped) {
 TEST_F(PollingTest, EndOfInputStopsTheSearch) {
     endInput();
     check();
-    EXPECT_EQ(inputEnded, 1);
+    EXPECT_EQ(commandInput.ended, 1);
     EXPECT_EQ(board.stopSearch, 1);
-    EXPECT_EQ(commandPending, 0);
+    EXPECT_EQ(commandInput.pending, 0);
 }
 
 TEST_F(PollingTest, LastLineWithoutNewlineStillCounts) {
     send("quit");
     check();
-    EXPECT_EQ(commandPartial, 1);
+    EXPECT_EQ(commandInput.partial, 1);
     endInput();
     check();
-    EXPECT_EQ(inputEnded, 1);
+    EXPECT_EQ(commandInput.ended, 1);
     expectPending("quit\n");
 
     // An absorbed one is acted on, and the end still stops the search.
     std::clearerr(stdin);
-    inputEnded = 0;
-    commandPending = 0;
+    commandInput.ended = 0;
+    commandInput.pending = 0;
     board.stopSearch = 0;
     postThinking = 0;
     int fds[2];
@@ -309,13 +309,13 @@ TEST_F(PollingTest, LastLineWithoutNewlineStillCounts) {
     send("post");
     endInput();
     check();   // the four characters that were waiting
-    EXPECT_EQ(commandPartial, 1);
+    EXPECT_EQ(commandInput.partial, 1);
     EXPECT_EQ(postThinking, 0);
     check();
     EXPECT_EQ(postThinking, 1);
-    EXPECT_EQ(inputEnded, 1);
+    EXPECT_EQ(commandInput.ended, 1);
     EXPECT_EQ(board.stopSearch, 1);
-    EXPECT_EQ(commandPending, 0);
+    EXPECT_EQ(commandInput.pending, 0);
 }
 
 TEST_F(PollingTest, TimeOutComesBeforeTheInput) {
@@ -327,12 +327,12 @@ TEST_F(PollingTest, TimeOutComesBeforeTheInput) {
     expectPending("quit\n");
 
     board.stopSearch = 0;
-    commandPending = 0;
+    commandInput.pending = 0;
     searchLimits.timeMs = 4;
     send("quit\n");
     check();
     EXPECT_EQ(board.stopSearch, 1);
-    EXPECT_EQ(commandPending, 0);
+    EXPECT_EQ(commandInput.pending, 0);
     EXPECT_EQ(waiting(), 5);   // not read
 
     board.stopSearch = 0;
@@ -346,8 +346,8 @@ TEST_F(PollingTest, ConsoleModeReadsNothing) {
     send("quit\n");
     check();
     EXPECT_EQ(waiting(), 5);
-    EXPECT_EQ(commandPending, 0);
-    EXPECT_EQ(commandLength, 0);
+    EXPECT_EQ(commandInput.pending, 0);
+    EXPECT_EQ(commandInput.length, 0);
 }
 
 TEST_F(PollingTest, AnalysisRunsUntilTheNextCommand) {
@@ -380,7 +380,7 @@ TEST_F(PollingTest, AbsorbedLineDuringASearchLetsItFinish) {
     EXPECT_GT(board.nodeCount, static_cast<uint64_t>(POLL_INTERVAL));
     EXPECT_EQ(opponentTimeMs, 10000);
     EXPECT_EQ(board.stopSearch, 0);
-    EXPECT_EQ(commandPending, 0);
+    EXPECT_EQ(commandInput.pending, 0);
     // The last thinking line is the depth-5 line, in the protocol form.
     const size_t last = output.rfind('\n', output.size() - 2);
     int depth = 0;
@@ -393,12 +393,12 @@ TEST_F(PollingTest, AbsorbedLineDuringASearchLetsItFinish) {
 TEST_F(PollingTest, LineReaderCompletesAPartialLine) {
     send("usermove e2");
     check();
-    ASSERT_EQ(commandPartial, 1);
+    ASSERT_EQ(commandInput.partial, 1);
     send("e4\nquit\n");
-    ASSERT_TRUE(readCommandLine());
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
     EXPECT_STREQ(commandBuffer, "usermove e2e4\n");
-    EXPECT_EQ(commandLength, 13);
-    EXPECT_EQ(commandPartial, 0);
-    ASSERT_TRUE(readCommandLine());
+    EXPECT_EQ(commandInput.length, 13);
+    EXPECT_EQ(commandInput.partial, 0);
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
     EXPECT_STREQ(commandBuffer, "quit\n");
 }

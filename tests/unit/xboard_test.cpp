@@ -51,7 +51,7 @@ protected:
     // Runs one line and returns what it wrote.
     static std::string run(const char* line, bool* skipPass = nullptr) {
         std::snprintf(commandBuffer, sizeof commandBuffer, "%s\n", line);
-        commandLength = static_cast<int>(std::strlen(line));
+        commandInput.length = static_cast<int>(std::strlen(line));
         char word[WORD_SIZE];
         EXPECT_TRUE(firstWord(commandBuffer, word, WORD_SIZE));
         bool skip = false;
@@ -329,7 +329,7 @@ protected:
         std::setvbuf(stdin, nullptr, _IONBF, 0);
         close(ends[0]);
         writeEnd = ends[1];
-        inputEnded = commandPending = commandPartial = commandLength = 0;
+        commandInput.ended = commandInput.pending = commandInput.partial = commandInput.length = 0;
         searchLimits.infinite = true;   // no clock test: only the input decides
         board.stopSearch = 0;
     }
@@ -337,7 +337,7 @@ protected:
         closeInput();
         searchLimits.infinite = false;
         board.stopSearch = 0;
-        inputEnded = commandPending = commandPartial = commandLength = 0;
+        commandInput.ended = commandInput.pending = commandInput.partial = commandInput.length = 0;
         Protocol::TearDown();
     }
     void send(const std::string& bytes) {
@@ -363,14 +363,14 @@ TEST_F(Polling, SeveralWaitingLinesAreTakenOneByOne) {
     checkTimeAndInput();   // "time" and the "usermove" after it
     EXPECT_EQ(engineTimeMs, 20000);
     EXPECT_EQ(board.stopSearch, 1);
-    EXPECT_EQ(commandPending, 1);
+    EXPECT_EQ(commandInput.pending, 1);
     closeInput();   // a reader that waited for more would fail rather than hang
-    ASSERT_TRUE(readCommandLine());
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
     EXPECT_STREQ(commandBuffer, "usermove e2e4\n");
-    EXPECT_EQ(commandLength, 13);
-    ASSERT_TRUE(readCommandLine());
+    EXPECT_EQ(commandInput.length, 13);
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
     EXPECT_STREQ(commandBuffer, "ping 1\n");
-    EXPECT_FALSE(readCommandLine());
+    EXPECT_FALSE((readLine(commandInput) == LineRead::LINE));
 }
 
 TEST_F(Polling, AbsorbedLinesLeaveTheSearchRunning) {
@@ -382,7 +382,7 @@ TEST_F(Polling, AbsorbedLinesLeaveTheSearchRunning) {
     EXPECT_EQ(ponderEnabled, 1);
     for (int i = 0; i < 4; i++) checkTimeAndInput();
     EXPECT_EQ(board.stopSearch, 0);
-    EXPECT_EQ(commandPending, 0);
+    EXPECT_EQ(commandInput.pending, 0);
     EXPECT_EQ(postThinking, 1);
     EXPECT_EQ(ponderEnabled, 0);
 }
@@ -393,7 +393,7 @@ TEST_F(Polling, LineInPiecesIsCompletedByALaterCheck) {
     checkTimeAndInput();
     EXPECT_EQ(opponentTimeMs, 50);
     EXPECT_EQ(board.stopSearch, 0);
-    EXPECT_EQ(commandPending, 0);
+    EXPECT_EQ(commandInput.pending, 0);
     send("ve e2");
     checkTimeAndInput();
     EXPECT_EQ(board.stopSearch, 0);
@@ -401,9 +401,9 @@ TEST_F(Polling, LineInPiecesIsCompletedByALaterCheck) {
     checkTimeAndInput();
     EXPECT_EQ(board.stopSearch, 1);
     closeInput();   // a reader that waited for more would fail rather than hang
-    ASSERT_TRUE(readCommandLine());
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
     EXPECT_STREQ(commandBuffer, "usermove e2e4\n");
-    ASSERT_TRUE(readCommandLine());
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
     EXPECT_STREQ(commandBuffer, "new\n");
 }
 
@@ -415,10 +415,10 @@ TEST_F(Polling, LineInPiecesIsCompletedByTheLineReader) {
     EXPECT_EQ(board.stopSearch, 0);
     send("ng 5\nquit\n");
     closeInput();   // a reader that waited for more would fail rather than hang
-    ASSERT_TRUE(readCommandLine());
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
     EXPECT_STREQ(commandBuffer, "ping 5\n");
-    EXPECT_EQ(commandLength, 6);
-    ASSERT_TRUE(readCommandLine());
+    EXPECT_EQ(commandInput.length, 6);
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
     EXPECT_STREQ(commandBuffer, "quit\n");
 }
 
@@ -434,10 +434,10 @@ TEST_F(Polling, LongLineInPiecesIsCutAtTheBuffer) {
     checkTimeAndInput();
     EXPECT_EQ(board.stopSearch, 1);
     closeInput();   // a reader that waited for more would fail rather than hang
-    ASSERT_TRUE(readCommandLine());
-    EXPECT_EQ(commandLength, COMMAND_BUFFER_SIZE - 1);
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
+    EXPECT_EQ(commandInput.length, COMMAND_BUFFER_SIZE - 1);
     EXPECT_EQ(std::strlen(commandBuffer), static_cast<size_t>(COMMAND_BUFFER_SIZE - 1));
-    ASSERT_TRUE(readCommandLine());
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
     EXPECT_STREQ(commandBuffer, "ping 2\n");
 }
 
@@ -449,8 +449,8 @@ TEST_F(Polling, EndOfInputStopsTheSearch) {
     closeInput();
     checkTimeAndInput();
     EXPECT_EQ(board.stopSearch, 1);
-    EXPECT_EQ(inputEnded, 1);
-    ASSERT_TRUE(readCommandLine());
+    EXPECT_EQ(commandInput.ended, 1);
+    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
     EXPECT_STREQ(commandBuffer, "quit\n");
-    EXPECT_FALSE(readCommandLine());
+    EXPECT_FALSE((readLine(commandInput) == LineRead::LINE));
 }
