@@ -314,6 +314,8 @@ void enterUciMode() {
     pollInterval = UCI_POLL_INTERVAL;
     // The interface judges draws; a position drawn by rule still gets a move.
     searchDrawnPositions = 1;
+    // It shows a score for every move: a forced one is searched too.
+    searchForcedMoves = 1;
     initUciInput();
     newGame();
     board.maxSearchDepth = MAX_SEARCH_DEPTH;

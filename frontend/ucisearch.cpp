@@ -111,6 +111,18 @@ Move firstLegalMove() {
     return Move{};
 }
 
+int legalMoveCount() {
+    const int end = generateRootMoves();
+    int count = 0;
+    for (int i = 0; i < end; ++i) {
+        const Move move = board.moveStack[i];
+        makeMove(move);
+        if (!leftInCheck()) ++count;
+        unmakeMove(move);
+    }
+    return count;
+}
+
 // After an infinite or pondering search that ended by itself: the lines until "stop",
 // "ponderhit", "quit" or a command that must run next.
 void waitForStop() {
@@ -139,7 +151,7 @@ void printBestMove(Move best) {
     }
     moveToUci(best, text);
     std::printf("bestmove %s", text);
-    // The expected reply is the best line's second move; a forced move has no line.
+    // The expected reply is the best line's second move; a search stopped early may have none.
     if (uciSearch.searched && board.bestLineLength >= 2 && board.bestLine[0] == best) {
         moveToUci(board.bestLine[1], text);
         std::printf(" ponder %s", text);
@@ -166,7 +178,9 @@ void moveToUci(Move move, char* out) {
 void startPonderClock() {
     uciSearch.pondering = false;
     if (uciSearch.ponderBudget == 0 || uciSearch.infinite) return;
-    board.maxSearchTime = searchElapsedMs() + uciSearch.ponderBudget;
+    // The budget runs from "go ponder" (the search's start): pondering on the expected
+    // move was time spent on this move. Past it, the move is answered at once.
+    board.maxSearchTime = uciSearch.forcedOnClock ? 0 : uciSearch.ponderBudget;
     infiniteSearch = 0;
 }
 
@@ -186,6 +200,13 @@ bool runUciSearch(const UciLimits& limits) {
     uciSearch.ponderBudget = budget;
     infiniteSearch = limits.ponder || limits.infinite || budget == 0;
     board.maxSearchTime = budget;
+    // "movetime" is the time to search: iterations go on until the clock ends the search.
+    searchWholeBudget = limits.clock.moveTimeMs >= 0;
+    // One legal move with only the clock to limit it is answered at once, with the score
+    // of a one-ply search; under any other limit it is searched like any position.
+    uciSearch.forcedOnClock = limits.clock.moveTimeMs < 0 && budget > 0 && limits.depth == 0 &&
+                              limits.nodes == 0 && limits.mate == 0 && !limits.infinite && legalMoveCount() == 1;
+    if (uciSearch.forcedOnClock && !limits.ponder) board.maxSearchDepth = MIN_SEARCH_DEPTH;
 
     rootChoiceCount = 0;
     if (limits.restricted && limits.choiceCount == 0) {
@@ -205,6 +226,7 @@ bool runUciSearch(const UciLimits& limits) {
 
     infiniteSearch = 0;
     maxSearchNodes = 0;
+    searchWholeBudget = 0;
     rootChoiceCount = 0;
     board.maxSearchDepth = MAX_SEARCH_DEPTH;
     const bool quit = uciSearch.quit;

@@ -23,6 +23,10 @@ namespace {
 
 // Set while a line read by the input polling of a search runs.
 bool searching = false;
+// Analysis wrote the forced move of the position with this key: the lines that leave the
+// position as it is do not write it again (an interface may answer each such output).
+bool forcedMoveShown = false;
+uint64_t forcedMoveKey = 0;
 
 void endLine() {
     std::printf("\n");
@@ -43,6 +47,18 @@ void playEngineMove(Move move) {
     std::printf("move %s", text);
     endLine();
     playGameMove(move);
+}
+
+int legalMoveCount() {
+    const int end = generateRootMoves();
+    int count = 0;
+    for (int i = 0; i < end; ++i) {
+        const Move move = board.moveStack[i];
+        makeMove(move);
+        if (!leftInCheck()) ++count;
+        unmakeMove(move);
+    }
+    return count;
 }
 
 void runInfiniteSearch() {
@@ -302,8 +318,12 @@ void xboardPass() {
         if (move.moveInt != 0) playEngineMove(move);
     }
     std::fflush(stdout);
+    if (engineSide != ENGINE_ANALYZE) forcedMoveShown = false;
     if (engineSide == ENGINE_ANALYZE) {
-        runInfiniteSearch();
+        const bool forced = legalMoveCount() == 1;
+        if (!forced || !forcedMoveShown || forcedMoveKey != board.hashKey) runInfiniteSearch();
+        forcedMoveShown = forced;
+        forcedMoveKey = board.hashKey;
     } else if ((engineSide == SIDE_WHITE || engineSide == SIDE_BLACK) && ponderEnabled && board.gamePlies > 0) {
         runInfiniteSearch();
     }

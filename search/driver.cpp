@@ -55,7 +55,7 @@ Move findBestMove() {
         searchHooks->gameOver(end);
         return Move{};
     }
-    if (legalCount == 1) {
+    if (legalCount == 1 && !searchForcedMoves) {
         searchHooks->forcedMove(lastLegal);
         return lastLegal;
     }
@@ -72,7 +72,7 @@ Move findBestMove() {
             searchHooks->searchStopped();
             return board.bestLine[0];
         }
-        if (!infiniteSearch) {
+        if (!infiniteSearch && !searchWholeBudget) {
             // No new iteration once STOP_FRAC of the budget is gone: it could not finish.
             board.lastCheckMs = board.searchTimer.elapsedMs();
             if (static_cast<double>(board.lastCheckMs - board.searchStartMs) >

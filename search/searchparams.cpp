@@ -6,6 +6,8 @@ int infiniteSearch = 0;
 uint64_t maxSearchNodes = 0;
 int64_t pollInterval = POLL_INTERVAL;
 int searchDrawnPositions = 0;
+int searchForcedMoves = 0;
+int searchWholeBudget = 0;
 int rootChoiceCount = 0;
 Move rootChoices[MAX_ROOT_CHOICES];
 double STOP_FRAC = 0.6;
@@ -38,6 +40,8 @@ void initSearchParams() {
     maxSearchNodes = 0;
     pollInterval = POLL_INTERVAL;
     searchDrawnPositions = 0;
+    searchForcedMoves = 0;
+    searchWholeBudget = 0;
     rootChoiceCount = 0;
     STOP_FRAC = 0.6;
     NULLMOVE_REDUCTION = 4;

@@ -19,6 +19,12 @@ extern int64_t pollInterval;
 // moves is searched like any other instead of ending the game: for an interface that
 // judges draws itself and always wants a move.
 extern int searchDrawnPositions;
+// A position with one legal move is searched like any other instead of being answered
+// without a search: for an interface that shows a score and a line for every move.
+extern int searchForcedMoves;
+// The time budget is the search's own fixed time: iterations go on until the clock
+// stops the search, and STOP_FRAC does not end it at an iteration's end.
+extern int searchWholeBudget;
 
 // The root moves the search chooses among; none: every legal move. A move not among
 // them is skipped at the root (an analysis restricted to some moves).
