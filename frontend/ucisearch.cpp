@@ -112,14 +112,9 @@ Move firstLegalMove() {
 }
 
 int legalMoveCount() {
-    const int end = generateRootMoves();
     int count = 0;
-    for (int i = 0; i < end; ++i) {
-        const Move move = board.moveStack[i];
-        makeMove(move);
-        if (!leftInCheck()) ++count;
-        unmakeMove(move);
-    }
+    Move last;
+    findGameEnd(&count, &last);
     return count;
 }
 

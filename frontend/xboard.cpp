@@ -12,6 +12,7 @@
 #include "frontend/xboardclock.h"
 #include "movegen/attacks.h"
 #include "movegen/movegen.h"
+#include "search/gameend.h"
 #include "search/search.h"
 #include "search/searchparams.h"
 
@@ -50,14 +51,9 @@ void playEngineMove(Move move) {
 }
 
 int legalMoveCount() {
-    const int end = generateRootMoves();
     int count = 0;
-    for (int i = 0; i < end; ++i) {
-        const Move move = board.moveStack[i];
-        makeMove(move);
-        if (!leftInCheck()) ++count;
-        unmakeMove(move);
-    }
+    Move last;
+    findGameEnd(&count, &last);
     return count;
 }
 
