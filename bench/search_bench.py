@@ -57,6 +57,11 @@ POSITIONS = [
     ("minor-end", "8/3k4/3p4/p2P1p2/P2P1P2/5K2/3B4/5b2 w - - 0 1", 16),
 ]
 
+# A peer gets this long for each step (its start, the set-up of a position, its move
+# beyond the time it was given) before it is reported as giving no answer; --peer-timeout
+# changes it.
+PEER_STEP_SECONDS = 10.0
+
 THINKING = re.compile(r"^\s*(\d+)\s+(-?\d+)\s+(\d+)\s+(\d+)\s")
 
 
@@ -136,16 +141,23 @@ class Engine:
     def close(self):
         try:
             self.send("quit")
+            self.process.stdin.close()
             self.process.wait(timeout=10)
         except Exception:
             self.process.kill()
+            self.process.wait()
 
 
-def xboard_start(engine):
+class NoAnswer(RuntimeError):
+    """A peer that let a step's time pass without its answer."""
+
+
+def xboard_start(engine, seconds=600.0):
     engine.send("xboard")
     engine.send("protover 2")
     engine.send("ping 1")
-    engine.lines_until(lambda l: l.strip() == "pong 1")
+    if engine.lines_until(lambda l: l.strip() == "pong 1", seconds)[-1:] != ["pong 1"]:
+        raise NoAnswer("no answer (to ping at the start within %g s)" % seconds)
 
 
 def edit_commands(fen):
@@ -164,7 +176,7 @@ def edit_commands(fen):
     return (["black"] if side == "b" else []) + ["edit", "#"] + pieces["w"] + ["c"] + pieces["b"] + ["."]
 
 
-def xboard_search(engine, fen, depth=None, seconds=None, edit=False):
+def xboard_search(engine, fen, depth=None, seconds=None, edit=False, step_seconds=30.0):
     """Searches one position; returns (nodes, milliseconds) from the last thinking line,
     and the wall time in milliseconds."""
     engine.send("new")
@@ -182,14 +194,16 @@ def xboard_search(engine, fen, depth=None, seconds=None, edit=False):
     else:
         engine.send("st %d" % seconds)
     engine.send("ping 2")
-    if not engine.lines_until(lambda l: l.strip() == "pong 2", 30.0)[-1:] == ["pong 2"]:
-        raise RuntimeError("%s does not answer" % engine.command)
+    if not engine.lines_until(lambda l: l.strip() == "pong 2", step_seconds)[-1:] == ["pong 2"]:
+        raise NoAnswer("no answer (to ping after the position within %g s)" % step_seconds)
     started = time.monotonic()
     engine.send("go")
     # An engine that does not announce its move in the protocol's form is given up on a few
-    # seconds after its time.
-    limit = 600.0 if seconds is None else seconds + 5.0
+    # seconds after its time; one that wrote nothing at all has not answered.
+    limit = 600.0 if seconds is None else seconds + step_seconds
     seen = engine.lines_until(lambda l: l.startswith("move ") or l.startswith("My move is"), limit)
+    if not seen and seconds is not None:
+        raise NoAnswer("no answer (to go within %g s)" % limit)
     wall = (time.monotonic() - started) * 1000.0
     last = None
     for line in seen:
@@ -201,13 +215,17 @@ def xboard_search(engine, fen, depth=None, seconds=None, edit=False):
     return int(last.group(4)), int(last.group(3)) * 10.0, wall
 
 
-def stockfish_search(engine, fen, milliseconds):
+def stockfish_search(engine, fen, milliseconds, step_seconds=PEER_STEP_SECONDS):
     engine.send("ucinewgame")
     engine.send("position fen " + fen)
     engine.send("isready")
-    engine.lines_until(lambda l: l == "readyok")
+    if engine.lines_until(lambda l: l == "readyok", step_seconds)[-1:] != ["readyok"]:
+        raise NoAnswer("no answer (to isready within %g s)" % step_seconds)
     engine.send("go movetime %d" % milliseconds)
-    seen = engine.lines_until(lambda l: l.startswith("bestmove"))
+    limit = milliseconds / 1000.0 + step_seconds
+    seen = engine.lines_until(lambda l: l.startswith("bestmove"), limit)
+    if not seen[-1:] or not seen[-1].startswith("bestmove"):
+        raise NoAnswer("no answer (no bestmove within %g s)" % limit)
     nodes, ms = 0, 0.0
     for line in seen:
         n = re.search(r"\bnodes (\d+)", line)
@@ -298,33 +316,36 @@ def installed_peers():
     return peers
 
 
-def measure_peer(name, command, protocol, positions, drask_times):
+def measure_peer(name, command, protocol, positions, drask_times, step_seconds=PEER_STEP_SECONDS):
     """Each position for the time the first Drask program took on it (whole seconds, at
-    least one); returns (nodes, ms) per position, or None when the engine failed."""
+    least one); returns (nodes, ms) per position, or the failure's text when the engine
+    failed (no answer within step_seconds at a step, or its end)."""
     engine = Engine(command)
     results = []
-    if protocol == "uci":
-        engine.send("uci")
-        engine.lines_until(lambda l: l == "uciok")
-        engine.send("setoption name Threads value 1")
-    else:
-        xboard_start(engine)
-        engine.send("easy")
-        if name == "gnuchess":
-            engine.send("book off")
     try:
+        if protocol == "uci":
+            engine.send("uci")
+            if engine.lines_until(lambda l: l == "uciok", step_seconds)[-1:] != ["uciok"]:
+                raise NoAnswer("no answer (to uci within %g s)" % step_seconds)
+            engine.send("setoption name Threads value 1")
+        else:
+            xboard_start(engine, step_seconds)
+            engine.send("easy")
+            if name == "gnuchess":
+                engine.send("book off")
         for pname, fen, depth in positions:
             ms = max(1000, int(round(drask_times[pname] / 1000.0)) * 1000)
             if protocol == "uci":
-                nodes, used = stockfish_search(engine, fen, ms)
+                nodes, used = stockfish_search(engine, fen, ms, step_seconds)
             else:
-                nodes, used, wall = xboard_search(engine, fen, seconds=ms // 1000, edit=name == "fairymax")
+                nodes, used, wall = xboard_search(engine, fen, seconds=ms // 1000, edit=name == "fairymax",
+                                                  step_seconds=step_seconds)
                 if used <= 0:
                     used = wall
             results.append((nodes, used))
-    except RuntimeError as failure:
+    except (RuntimeError, OSError) as failure:
         print("%-10s %s" % (name, failure))
-        results = None
+        results = str(failure)
     engine.close()
     return results
 
@@ -344,6 +365,8 @@ def main():
     parser.add_argument("--positions", type=int, default=len(POSITIONS), help="use only the first N positions")
     parser.add_argument("--rounds", type=int, default=1,
                         help="measure every engine this many times, in turn, and keep its fastest run of each position")
+    parser.add_argument("--peer-timeout", type=float, default=PEER_STEP_SECONDS,
+                        help="seconds a peer gets for each step before it counts as not answering")
     parser.add_argument("--together", action="store_true",
                         help="let the Drask programs of a round search at the same time, one process each")
     args = parser.parse_args()
@@ -353,7 +376,7 @@ def main():
 
     drask_best = {}    # command -> (nodes, ms) per position, the fastest of the rounds
     peer_best = {}     # peer name -> the same
-    failed_peers = set()
+    failed_peers = {}  # peer name -> why it was given up
     memories = {}
     signatures = {}
     drask_times = None   # the first program's times of the first round: the peers' time per position
@@ -375,9 +398,9 @@ def main():
         for name, command, protocol in peers:
             if name in failed_peers:
                 continue
-            results = measure_peer(name, command, protocol, positions, drask_times)
-            if results is None:
-                failed_peers.add(name)
+            results = measure_peer(name, command, protocol, positions, drask_times, args.peer_timeout)
+            if isinstance(results, str):
+                failed_peers[name] = results
                 peer_best.pop(name, None)
             else:
                 keep_fastest(peer_best, name, results)
@@ -427,6 +450,8 @@ def main():
         if name in peer_best:
             print("%-10s %9.0f" % (name, total_speed(peer_best[name])) +
                   "".join(" %9.0f" % v for v in speeds(peer_best[name])))
+        elif name in failed_peers:
+            print("%-10s %s" % (name, "no answer" if failed_peers[name].startswith("no answer") else "failed"))
     if peer_best:
         fastest = max(peer_best, key=lambda n: total_speed(peer_best[n]))
         per_position = [ratio(d, max(speeds(r)[i] for r in peer_best.values())) for i, d in enumerate(drask_speeds)]

@@ -315,6 +315,8 @@ void enterUciMode() {
     pollInterval = UCI_POLL_INTERVAL;
     // The interface judges draws; a position drawn by rule still gets a move.
     searchDrawnPositions = 1;
+    // It shows a score for every move: a forced one is searched too.
+    searchForcedMoves = 1;
     resetLineInput(uciInput);
     newGame();
     board.maxSearchDepth = MAX_SEARCH_DEPTH;

@@ -116,7 +116,7 @@ void printBestMove(Move best) {
     }
     moveToUci(best, text);
     std::printf("bestmove %s", text);
-    // The expected reply is the best line's second move; a forced move has no line.
+    // The expected reply is the best line's second move; a search stopped early may have none.
     if (uciSearch.searched && board.bestLineLength >= 2 && board.bestLine[0] == best) {
         moveToUci(board.bestLine[1], text);
         std::printf(" ponder %s", text);
@@ -151,7 +151,9 @@ void moveToUci(Move move, char* out) {
 void startPonderClock() {
     uciSearch.pondering = false;
     if (uciSearch.ponderBudget == 0 || uciSearch.infinite) return;
-    limitRunningSearch(searchElapsedMs() + uciSearch.ponderBudget);
+    // The budget runs from "go ponder" (the search's start): pondering on the expected
+    // move was time spent on this move. Past it, the move is answered at once.
+    limitRunningSearch(uciSearch.forcedOnClock ? 0 : uciSearch.ponderBudget);
 }
 
 bool runUciSearch(const UciLimits& go) {
@@ -169,6 +171,13 @@ bool runUciSearch(const UciLimits& go) {
     uciSearch.ponderBudget = budget;
     limits.infinite = go.ponder || go.infinite || budget == 0;
     limits.timeMs = budget;
+    // "movetime" is the time to search: iterations go on until the clock ends the search.
+    limits.wholeBudget = go.clock.moveTimeMs >= 0;
+    // One legal move with only the clock to limit it is answered at once, with the score
+    // of a one-ply search; under any other limit it is searched like any position.
+    uciSearch.forcedOnClock = go.clock.moveTimeMs < 0 && budget > 0 && go.depth == 0 && go.nodes == 0 &&
+                              go.mate == 0 && !go.infinite && countLegalMoves() == 1;
+    if (uciSearch.forcedOnClock && !go.ponder) limits.depth = MIN_SEARCH_DEPTH;
 
     if (go.restricted && go.choiceCount == 0) {
         std::printf("info string go: searchmoves names no legal move: every move is searched\n");

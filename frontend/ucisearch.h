@@ -18,7 +18,8 @@ struct UciSearch {
     bool pondering = false;       // "go ponder" until "ponderhit"
     bool infinite = false;        // "go infinite": the best move waits for "stop"
     uint64_t ponderBudget = 0;    // the budget "ponderhit" starts (0: no time limit)
-    bool searched = false;        // the search ran (not: a game end or a forced move)
+    bool searched = false;        // the search ran (not: the game was over)
+    bool forcedOnClock = false;   // one legal move and only the clock limits: answered at once
     bool stopped = false;         // "stop", or a line that must run after the search
     bool quit = false;            // "quit" or the end of input
     GameEnd end = GameEnd::NONE;  // the game was over before the search
@@ -46,7 +47,8 @@ struct UciLimits {
 // "ponderhit" when the command asked for that. False when "quit" or the end of input
 // came meanwhile.
 bool runUciSearch(const UciLimits& limits);
-// "ponderhit" during a pondering search: from now on it keeps the time of its "go".
+// "ponderhit" during a pondering search: from now on it keeps the time of its "go",
+// counted from the "go" (the time spent pondering on the expected move is spent).
 void startPonderClock();
 // Long algebraic text of a move (e2e4, e7e8q), "0000" for the empty move; out holds 6.
 void moveToUci(Move move, char* out);

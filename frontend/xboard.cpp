@@ -13,6 +13,7 @@
 #include "frontend/xboardclock.h"
 #include "movegen/attacks.h"
 #include "movegen/movegen.h"
+#include "search/gameend.h"
 #include "search/search.h"
 #include "search/searchparams.h"
 #include "util/output.h"
@@ -26,6 +27,10 @@ namespace {
 
 // Set while a line read by the input polling of a search runs.
 bool searching = false;
+// Analysis wrote the forced move of the position with this key: the lines that leave the
+// position as it is do not write it again (an interface may answer each such output).
+bool forcedMoveShown = false;
+uint64_t forcedMoveKey = 0;
 
 // Plays the engine's move and announces it in coordinates.
 void playEngineMove(Move move) {
@@ -310,8 +315,12 @@ void xboardPass() {
         if (move.moveInt != 0) playEngineMove(move);
     }
     std::fflush(stdout);
+    if (engineSide != ENGINE_ANALYZE) forcedMoveShown = false;
     if (engineSide == ENGINE_ANALYZE) {
-        runInfiniteSearch();
+        const bool forced = countLegalMoves() == 1;
+        if (!forced || !forcedMoveShown || forcedMoveKey != board.hashKey) runInfiniteSearch();
+        forcedMoveShown = forced;
+        forcedMoveKey = board.hashKey;
     } else if ((engineSide == SIDE_WHITE || engineSide == SIDE_BLACK) && ponderEnabled && board.gamePlies > 0) {
         runInfiniteSearch();
     }

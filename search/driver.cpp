@@ -65,7 +65,7 @@ Move findBestMove(const SearchLimits& limits) {
         searchHooks->gameOver(end);
         return Move{};
     }
-    if (legalCount == 1) {
+    if (legalCount == 1 && !searchForcedMoves) {
         searchHooks->forcedMove(lastLegal);
         return lastLegal;
     }
@@ -82,7 +82,7 @@ Move findBestMove(const SearchLimits& limits) {
             searchHooks->searchStopped();
             return board.bestLine[0];
         }
-        if (!searchLimits.infinite) {
+        if (!searchLimits.infinite && !searchLimits.wholeBudget) {
             // No new iteration once STOP_FRAC of the budget is gone: it could not finish.
             board.lastCheckMs = board.searchTimer.elapsedMs();
             if (static_cast<double>(board.lastCheckMs - board.searchStartMs) >

@@ -34,3 +34,10 @@ GameEnd findGameEnd(int* legalCount, Move* lastLegal) {
     if (board.fiftyMove >= 100) return GameEnd::FIFTY_MOVES;
     return GameEnd::NONE;
 }
+
+int countLegalMoves() {
+    int count = 0;
+    Move last;
+    findGameEnd(&count, &last);
+    return count;
+}

@@ -16,3 +16,5 @@ enum class GameEnd {
 // last move left its king capturable) and hands back the last one in generation order;
 // the ply-0 list is left in moveStack.
 GameEnd findGameEnd(int* legalCount, Move* lastLegal);
+// The legal moves of the position (none when the last move left its king capturable).
+int countLegalMoves();

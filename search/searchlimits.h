@@ -19,6 +19,9 @@ struct SearchLimits {
     uint64_t nodes = 0;                        // nodes after which the search stops; 0: no limit
     // No time limit: analysis and pondering run until the input stops them.
     bool infinite = false;
+    // The budget is the search's own fixed time ("movetime"): iterations go on until the
+    // clock stops the search, STOP_FRAC does not end it at an iteration's end.
+    bool wholeBudget = false;
     // The root moves to choose among; none: every legal move. A move not among them is
     // skipped at the root.
     int rootChoiceCount = 0;

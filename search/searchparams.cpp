@@ -5,6 +5,7 @@
 
 int64_t pollInterval = POLL_INTERVAL;
 int searchDrawnPositions = 0;
+int searchForcedMoves = 0;
 double STOP_FRAC = 0.6;
 int NULLMOVE_REDUCTION = 4;
 int NULLMOVE_LIMIT = 269;
@@ -26,6 +27,7 @@ void initSearchParams() {
     searchLimits = SearchLimits{};
     pollInterval = POLL_INTERVAL;
     searchDrawnPositions = 0;
+    searchForcedMoves = 0;
     STOP_FRAC = 0.6;
     NULLMOVE_REDUCTION = 4;
     NULLMOVE_LIMIT = 269;

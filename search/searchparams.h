@@ -11,6 +11,9 @@ extern int64_t pollInterval;
 // moves is searched like any other instead of ending the game: for an interface that
 // judges draws itself and always wants a move.
 extern int searchDrawnPositions;
+// A position with one legal move is searched like any other instead of being answered
+// without a search: for an interface that shows a score and a line for every move.
+extern int searchForcedMoves;
 
 // No new iteration starts once this fraction of the time budget is used.
 extern double STOP_FRAC;

@@ -135,6 +135,15 @@ def parseCase(path):
                 case.steps.append(Step(lineno, "sleep", float(rest), raw))
             except ValueError:
                 need(False, "sleep takes a number of seconds")
+        elif raw == "mark":
+            case.steps.append(Step(lineno, "mark", None, raw))
+        elif head == "elapsed":
+            try:
+                bounds = [float(w) for w in rest.split()]
+            except ValueError:
+                bounds = []
+            need(len(bounds) in (1, 2), "elapsed takes a least and an optional most number of seconds")
+            case.steps.append(Step(lineno, "elapsed", bounds, raw))
         elif head == ">" or raw == ">":
             case.steps.append(Step(lineno, "line", rest, raw))
         elif head == ">>":
@@ -333,7 +342,18 @@ def runCase(case, program, verbose):
         os.set_blocking(proc.stdin.fileno(), False)
         pos = 0
         sawEof = False
+        marked = time.monotonic()
         for step in case.steps:
+            if step.kind == "mark":
+                marked = time.monotonic()
+                continue
+            if step.kind == "elapsed":
+                took = time.monotonic() - marked
+                least, most = step.value[0], step.value[-1] if len(step.value) > 1 else None
+                if took < least or (most is not None and took > most):
+                    bounds = "at least %g s" % least + ("" if most is None else " and at most %g s" % most)
+                    raise Failure(step, "%.3f s since the mark, expected %s" % (took, bounds), pos)
+                continue
             pos, stdinOpen = runStep(step, proc, output, pos, stdinOpen, deadline)
             if step.kind == "eof":
                 sawEof = True

@@ -1,6 +1,6 @@
 # Positions where the game is over or nearly: no legal move gives an info line with the
-# mate or the stalemate score and "bestmove 0000"; a single legal move is played at
-# once; a position drawn by rule (repetition, fifty moves, material) still gets a move,
+# mate or the stalemate score and "bestmove 0000"; a single legal move is searched under a
+# depth like any other (uci_forced_move has the other limits); a position drawn by rule (repetition, fifty moves, material) still gets a move,
 # since the interface judges draws.
 ...= "wt> "
 < uci
@@ -15,10 +15,14 @@
 < go wtime 1000 btime 1000
 > info depth 0 score cp 0
 > bestmove 0000
-# One legal move: played at once, without a search.
+# One legal move, and the mate that follows it.
 < position fen 7k/8/5Q1K/8/8/8/8/8 b - - 0 1
 < go depth 10
-> bestmove h8g8
+~ info depth 1 score cp -971 nodes 1 nps \d+ time \d+ pv h8g8
+~ info depth 1 score cp -971 nodes 1 nps \d+ time \d+ pv h8g8
+~ info depth 2 score mate -1 nodes 36 nps \d+ time \d+ pv h8g8 f6g7
+~ info depth 2 score mate -1 nodes 36 nps \d+ time \d+ pv h8g8 f6g7
+> bestmove h8g8 ponder f6g7
 # A mate in one is found and announced.
 < position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1
 < go depth 4
