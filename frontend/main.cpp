@@ -8,6 +8,7 @@
 #include "frontend/inifile.h"
 #include "frontend/linereader.h"
 #include "frontend/settings.h"
+#include "frontend/usage.h"
 #include "frontend/version.h"
 #include "util/platform.h"
 
@@ -65,6 +66,8 @@ int main(int argc, char* argv[]) {
     std::setbuf(stdin, nullptr);
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     std::setvbuf(stdin, nullptr, _IONBF, 0);
+
+    if (infoArgumentAnswered(argc, argv)) return 0;
 
     if (benchAsked(argc, argv)) {
         // Nothing but the benchmark's own lines: frameworks read the last one.

@@ -5,8 +5,9 @@
 # cases against all four programs, the Windows ones under wine. A fifth build, build/asan, has
 # drask64 and the unit tests under AddressSanitizer and UndefinedBehaviorSanitizer (no recovery:
 # any report ends the program and fails its test) and runs the unit tests and every transcript
-# case; then each fuzz target of tests/fuzz runs for DRASK_FUZZ_SECONDS (default 20). Exits
-# non-zero when a build or any test fails.
+# case; then each fuzz target of tests/fuzz runs for DRASK_FUZZ_SECONDS (default 20). After the
+# tests of the two Linux builds, tests/package/check_packages.sh builds the Debian packages and
+# the Windows zip and checks them unpacked. Exits non-zero when a build or any test fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -62,6 +63,10 @@ for dir in linux64 linux32; do
   step "tests in build/$dir"
   ctest --test-dir "build/$dir" --output-on-failure --no-tests=error -j"$jobs" || failed+=("$dir")
 done
+
+# The Debian packages and the Windows zip, built from the builds above and checked unpacked.
+step "Debian packages and Windows zip"
+DRASK_JOBS=$jobs bash tests/package/check_packages.sh || failed+=(packages)
 
 # Every report is fatal; a leak at exit fails the program too.
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1
