@@ -339,13 +339,14 @@ TEST_F(LineReader, BegunLineIsCompletedByTheNextPollOrRead) {
             EXPECT_TRUE(pollLine(in) == LineRead::NONE);   // nothing new: still begun
             EXPECT_EQ(in.length, 4);
             input.send("ady\nstop\n");
+            input.endInput();   // a reader that waited for more would fail rather than hang
             ASSERT_TRUE((byRead ? readLine(in) : pollLine(in)) == LineRead::LINE);
             EXPECT_EQ(std::string(in.text), keptText(in, "isready"));
             EXPECT_EQ(in.length, 7);
             EXPECT_FALSE(in.partial);
             ASSERT_TRUE(pollLine(in) == LineRead::LINE);
             EXPECT_EQ(std::string(in.text), keptText(in, "stop"));
-            EXPECT_TRUE(pollLine(in) == LineRead::NONE);
+            EXPECT_TRUE(pollLine(in) == LineRead::ENDED);
         }
     }
 }
@@ -359,6 +360,7 @@ TEST_F(LineReader, PendingLineComesFirstAndIsNotPolledAgain) {
         input.renew();
         resetLineInput(in);
         input.send("position startpos\ngo\n");
+        input.endInput();   // a reader that waited for more would fail rather than hang
         ASSERT_TRUE(pollLine(in) == LineRead::LINE);
         keepLinePending(in);
         EXPECT_TRUE(lineWaiting(in));

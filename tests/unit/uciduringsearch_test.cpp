@@ -191,31 +191,33 @@ protected:
 };
 
 TEST_F(UciSearchInput, LinesDuringAnInfiniteSearch) {
+    // The input ends after the lines: the end is all that stops a search the lines do
+    // not stop, and a search that waits for "stop" after all cannot hang the test.
     struct Case {
         const char* lines;
-        bool end;               // the input ends after the lines
         bool goesOn;            // runUciSearch: the program goes on after the search
         const char* lastLine;   // uciLine after the search
         bool pending;
         const char* before;     // written before "bestmove"
     };
     const Case cases[] = {
-        {"stop\n", false, true, "stop", false, ""},
-        {"isready\nstop\n", false, true, "stop", false, "readyok\n"},
-        {"debug on\nisready\nstop\nisready\n", false, true, "stop", false, "readyok\n"},
-        {"position startpos moves e2e4\n", false, true, "position startpos moves e2e4", true, ""},
-        {"quit\n", false, false, "quit", false, ""},
-        {"", true, false, "", false, ""},
-        {"isready\n", true, false, "", false, "readyok\n"},
+        {"stop\n", true, "stop", false, ""},
+        {"isready\nstop\n", true, "stop", false, "readyok\n"},
+        {"debug on\nisready\nstop\nisready\n", true, "stop", false, "readyok\n"},
+        {"position startpos moves e2e4\n", true, "position startpos moves e2e4", true, ""},
+        {"quit\n", false, "quit", false, ""},
+        {"", false, "", false, ""},
+        {"isready\n", false, "", false, "readyok\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
         input.renew();
         resetLineInput(uciInput);
         input.send(c.lines);
-        if (c.end) input.endInput();
+        input.endInput();
         UciLimits go;
         go.infinite = true;
+        go.nodes = 50 * UCI_POLL_INTERVAL;   // a bound should the lines not stop it
         testing::internal::CaptureStdout();
         const bool goesOn = runUciSearch(go);
         const std::string output = testing::internal::GetCapturedStdout();
