@@ -32,15 +32,18 @@ protected:
         board.searchTimer.zero();
         board.searchStartMs = 0;
         searchLimits = SearchLimits{};
-        // Each case starts after a line that names no command, so that no report is owed
-        // by the line before.
-        std::string ignored;
-        during("", &ignored);
     }
     void TearDown() override {
+        settleReport();
         uciSearch = UciSearch{};
         searchLimits = SearchLimits{};
         initSettings();
+    }
+    // A line kept for after the search has had its unknown words reported already; a
+    // line that names no command, read next, ends that for whatever line comes after.
+    static void settleReport() {
+        std::string ignored;
+        during("", &ignored);
     }
     // The line in uciLine as read during a search: what it does, and what it writes.
     static UciDuringSearch during(const char* line, std::string* output) {
@@ -120,8 +123,7 @@ TEST_F(UciDuringSearchTable, EachCommandGoesOnStopsOrQuits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("'") + c.line + "' pondering " + std::to_string(c.pondering) + " running " +
                      std::to_string(c.running));
-        std::string ignored;
-        during("", &ignored);   // nothing owed by the case before
+        settleReport();
         uciSearch = UciSearch{};
         uciSearch.pondering = c.pondering;
         uciSearch.running = c.running;
