@@ -1,5 +1,5 @@
-// The console interpreter: the line reader, the word and number readers, and the
-// commands whose effect is a setting rather than text.
+// The console interpreter: the commands whose effect is a setting rather than text, and a
+// key pressed during a search (the line reader itself: linereader_test.cpp).
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,231 +9,14 @@
 
 #include "board/board.h"
 #include "frontend/console.h"
+#include "frontend/consolesearch.h"
 #include "frontend/linereader.h"
+#include "frontend/settings.h"
+#include "search/search.h"
+#include "search/searchhooks.h"
+#include "search/searchlimits.h"
 #include "search/searchparams.h"
-
-namespace {
-
-// Standard input reads the given bytes, and the reader starts afresh.
-void feedInput(const std::string& bytes) {
-    std::string path = testing::TempDir() + "console_test_input";
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-    ASSERT_NE(std::freopen(path.c_str(), "rb", stdin), nullptr);
-    commandInput.ended = 0;
-    commandInput.pending = 0;
-    commandInput.partial = 0;
-    commandInput.length = 0;
-}
-
-std::string bufferText() { return std::string(commandBuffer); }
-
-}  // namespace
-
-TEST(LineReader, ReadsLinesWithTheirNewline) {
-    feedInput("sd 5\n\nquit\n");
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_EQ(bufferText(), "sd 5\n");
-    EXPECT_EQ(commandInput.length, 4);
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_EQ(commandInput.length, 0);
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_EQ(bufferText(), "quit\n");
-    EXPECT_FALSE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_EQ(commandInput.ended, 1);
-}
-
-TEST(LineReader, EndOfInputAtThePromptEndsAndStaysEnded) {
-    feedInput("");
-    EXPECT_FALSE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_EQ(commandInput.ended, 1);
-    EXPECT_FALSE((readLine(commandInput) == LineRead::LINE));
-}
-
-TEST(LineReader, LastLineWithoutNewlineStillRuns) {
-    feedInput("d");
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_EQ(bufferText(), "d\n");
-    EXPECT_EQ(commandInput.length, 1);
-    EXPECT_FALSE((readLine(commandInput) == LineRead::LINE));
-}
-
-// Lines around the buffer's size: 255 characters are kept, the newline only when it
-// fits, and the rest of a longer line is dropped rather than run as a command.
-TEST(LineReader, OverLongLinesAreCutAtTheBuffer) {
-    struct Case {
-        int length;
-        int kept;
-        bool newlineKept;
-    };
-    const Case cases[] = {
-        {253, 253, true}, {254, 254, true}, {255, 255, false}, {256, 255, false}, {5000, 255, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.length);
-        std::string line(static_cast<size_t>(c.length), 'x');
-        line[static_cast<size_t>(c.length) - 1] = 'y';   // a mark beyond the buffer for the long ones
-        feedInput(line + "\nquit\n");
-        ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-        EXPECT_EQ(commandInput.length, c.kept);
-        std::string expected = line.substr(0, static_cast<size_t>(c.kept)) + (c.newlineKept ? "\n" : "");
-        EXPECT_EQ(bufferText(), expected);
-        EXPECT_EQ(commandBuffer[COMMAND_BUFFER_SIZE - 1], '\0');
-        ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-        EXPECT_EQ(bufferText(), "quit\n");
-    }
-}
-
-TEST(LineReader, PendingLineIsTakenWithoutReading) {
-    feedInput("new\n");
-    std::strcpy(commandBuffer, "usermove e2e4");
-    commandInput.length = 13;
-    commandInput.pending = 1;
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_EQ(commandInput.pending, 0);
-    EXPECT_EQ(bufferText(), "usermove e2e4");
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_EQ(bufferText(), "new\n");
-}
-
-TEST(LineReader, PendingLineWithAWrongCountIsBoundedByTheBuffer) {
-    feedInput("");
-    std::memset(commandBuffer, 'z', sizeof commandBuffer);   // no terminator anywhere
-    commandInput.length = 100000;
-    commandInput.pending = 1;
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_EQ(commandInput.length, COMMAND_BUFFER_SIZE - 1);
-    EXPECT_EQ(std::strlen(commandBuffer), static_cast<size_t>(COMMAND_BUFFER_SIZE - 1));
-}
-
-TEST(LineReader, PendingLineIsTakenEvenAfterTheInputEnded) {
-    feedInput("");
-    std::strcpy(commandBuffer, "quit");
-    commandInput.length = 4;
-    commandInput.pending = 1;
-    commandInput.ended = 1;
-    EXPECT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_FALSE((readLine(commandInput) == LineRead::LINE));
-}
-
-// The polling of a search read the start of a line whose newline had not arrived: the
-// reader completes that line instead of starting a new one.
-TEST(LineReader, PartialLineIsCompletedFromTheInput) {
-    feedInput("ve e2e4\nnew\n");
-    std::strcpy(commandBuffer, "usermo");
-    commandInput.length = 6;
-    commandInput.partial = 1;
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_EQ(commandInput.partial, 0);
-    EXPECT_EQ(bufferText(), "usermove e2e4\n");
-    EXPECT_EQ(commandInput.length, 13);
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_EQ(bufferText(), "new\n");
-}
-
-TEST(LineReader, PartialLineIsStillALineWhenTheInputEnds) {
-    feedInput("");
-    std::strcpy(commandBuffer, "quit");
-    commandInput.length = 4;
-    commandInput.partial = 1;
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_EQ(bufferText(), "quit\n");
-    EXPECT_FALSE((readLine(commandInput) == LineRead::LINE));
-}
-
-TEST(LineReader, PartialLineStaysWithinTheBuffer) {
-    feedInput(std::string(300, 'q') + "\nnew\n");
-    std::memset(commandBuffer, 'p', COMMAND_BUFFER_SIZE - 1);
-    commandInput.length = COMMAND_BUFFER_SIZE - 1;
-    commandInput.partial = 1;
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_EQ(bufferText(), std::string(COMMAND_BUFFER_SIZE - 1, 'p'));
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_EQ(bufferText(), "new\n");
-}
-
-TEST(Words, FirstWordSkipsBlanksAndIsCut) {
-    struct Case {
-        const char* text;
-        bool found;
-        const char* word;
-    };
-    const Case cases[] = {
-        {"help\n", true, "help"},
-        {"   sd 5\n", true, "sd"},
-        {"\tgo\r\n", true, "go"},
-        {"quit\r\n", true, "quit"},
-        {"", false, ""},
-        {"   \t \n", false, ""},
-        {"abcdefghij", true, "abcde"},   // cut to the buffer of 6
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        char word[6] = "?????";
-        EXPECT_EQ(firstWord(c.text, word, sizeof word), c.found);
-        EXPECT_STREQ(word, c.word);
-    }
-}
-
-TEST(Words, LongWordFillsAnEightyCharacterBufferExactly) {
-    std::string text(200, 'w');
-    char word[WORD_SIZE + 4];
-    std::memset(word, '#', sizeof word);
-    ASSERT_TRUE(firstWord(text.c_str(), word, WORD_SIZE));
-    EXPECT_EQ(std::strlen(word), static_cast<size_t>(WORD_SIZE - 1));
-    for (size_t i = WORD_SIZE; i < sizeof word; ++i) EXPECT_EQ(word[i], '#');
-}
-
-TEST(Words, NextWordGivesTheTextAfterTheWholeWord) {
-    char word[4];
-    const char* rest = nextWord("  positions.fen 3", word, sizeof word);
-    ASSERT_NE(rest, nullptr);
-    EXPECT_STREQ(word, "pos");
-    EXPECT_STREQ(rest, " 3");
-}
-
-TEST(Numbers, ReadAsPercentDReadsThemAndSaturate) {
-    struct Case {
-        const char* text;
-        bool found;
-        int value;
-    };
-    const Case cases[] = {
-        {"5", true, 5},
-        {"  -5", true, -5},
-        {" +7", true, 7},
-        {"12abc", true, 12},
-        {"\t0", true, 0},
-        {"2147483647", true, INT_MAX},
-        {"-2147483648", true, INT_MIN},
-        {"2147483648", true, INT_MAX},
-        {"99999999999999999999999", true, INT_MAX},
-        {"-99999999999", true, INT_MIN},
-        {"", false, 42},
-        {"x", false, 42},
-        {"- 5", false, 42},
-        {"=8", false, 42},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        int value = 42;
-        EXPECT_EQ(readNumber(c.text, &value), c.found);
-        EXPECT_EQ(value, c.value);
-    }
-}
-
-TEST(Numbers, ArgumentPatternNeedsTheLineToBeginWithTheWord) {
-    int value = 42;
-    EXPECT_TRUE(readArgumentNumber("sd 5\n", "sd", &value));
-    EXPECT_EQ(value, 5);
-    value = 42;
-    EXPECT_FALSE(readArgumentNumber(" sd 5\n", "sd", &value));
-    EXPECT_FALSE(readArgumentNumber("sd\n", "sd", &value));
-    EXPECT_FALSE(readArgumentNumber("sd five\n", "sd", &value));
-    EXPECT_EQ(value, 42);
-}
+#include "testsupport.h"
 
 // The settings commands, run as the interpreter runs them: the line in commandBuffer,
 // the first word as the command.
@@ -330,4 +113,90 @@ TEST_F(SettingsCommand, CommandWordsAreExactAndCaseSensitive) {
     run("sd5");
     run("sdx 5");
     EXPECT_EQ(board.maxSearchDepth, 16);
+}
+
+// A key pressed during a console search is a line waiting in the line reader's input:
+// the console hook stops the search at its next check without reading it, and the line
+// is the next one readLine gives.
+class ConsoleKey : public testing::Test {
+protected:
+    void SetUp() override {
+        initEngineOnce();
+        initSettings();   // console mode
+        showProgress = 0;
+        board.searchTimer.zero();
+        board.searchStartMs = 0;
+        searchLimits = SearchLimits{};
+        searchLimits.timeMs = 1000000;   // the stopped stopwatch reads 0: no time-out
+        board.stopSearch = 0;
+        savedDepth = board.maxSearchDepth;
+        savedTime = board.maxSearchTime;
+    }
+    void TearDown() override {
+        initSettings();
+        searchLimits = SearchLimits{};
+        board.stopSearch = 0;
+        board.maxSearchDepth = savedDepth;
+        board.maxSearchTime = savedTime;
+    }
+    static void expectLineRead(const char* line) {
+        ASSERT_TRUE(readLine(commandInput) == LineRead::LINE) << line;
+        EXPECT_STREQ(commandBuffer, line);
+    }
+
+    PipedStdin input;
+    int32_t savedDepth = 0;
+    uint64_t savedTime = 0;
+};
+
+TEST_F(ConsoleKey, CheckStopsTheSearchAndReadsNothing) {
+    ASSERT_EQ(searchHooks, &CONSOLE_SEARCH_HOOKS);
+    EXPECT_FALSE(lineWaiting(commandInput));
+    EXPECT_FALSE(CONSOLE_SEARCH_HOOKS.pollInput());
+    input.send("quit\n");
+    EXPECT_TRUE(lineWaiting(commandInput));
+    EXPECT_TRUE(CONSOLE_SEARCH_HOOKS.pollInput());
+    board.pollCountdown = 0;
+    checkTimeAndInput();
+    EXPECT_EQ(board.stopSearch, 1);
+    EXPECT_EQ(input.waiting(), 5);
+    EXPECT_EQ(commandInput.pending, 0);
+    EXPECT_EQ(commandInput.partial, 0);
+    EXPECT_EQ(commandInput.length, 0);
+    expectLineRead("quit\n");
+    EXPECT_FALSE(lineWaiting(commandInput));
+}
+
+TEST_F(ConsoleKey, KeyPressStopsASearchAndIsTheNextLineRead) {
+    setFen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    board.maxSearchDepth = 8;
+    board.maxSearchTime = 1000000000;
+    input.send("d\n");
+    testing::internal::CaptureStdout();
+    const Move move = findBestMove(settingsLimits());
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_NE(move.moveInt, 0u);
+    // Stopped at the first check; the nodes after it only run out the current node.
+    EXPECT_GE(board.nodeCount, static_cast<uint64_t>(POLL_INTERVAL));
+    EXPECT_LT(board.nodeCount, static_cast<uint64_t>(POLL_INTERVAL) + 5000);
+    EXPECT_EQ(output.rfind("depth  score", 0), 0u) << output;
+    EXPECT_EQ(input.waiting(), 2);
+    input.endInput();
+    expectLineRead("d\n");
+}
+
+// The end of the input is no key: the search runs to its depth.
+TEST_F(ConsoleKey, EndOfInputLetsTheSearchFinish) {
+    setFen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    board.maxSearchDepth = 5;
+    board.maxSearchTime = 1000000000;
+    input.endInput();
+    EXPECT_FALSE(lineWaiting(commandInput));
+    testing::internal::CaptureStdout();
+    findBestMove(settingsLimits());
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_GT(board.nodeCount, static_cast<uint64_t>(POLL_INTERVAL));
+    EXPECT_EQ(board.stopSearch, 0);
+    EXPECT_NE(output.find("\n    5 "), std::string::npos) << output;
+    EXPECT_TRUE(readLine(commandInput) == LineRead::ENDED);
 }

@@ -2,51 +2,16 @@
 // standard input, and standard output sent into a file and back.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "testsupport.h"
 #include "util/platform.h"
 
 namespace {
-
-// Puts the read end of a fresh pipe under standard input for the test's lifetime.
-class PipedInput {
-public:
-    PipedInput() {
-        saved = dup(STDIN_FILENO);
-        int ends[2];
-        EXPECT_EQ(pipe(ends), 0);
-        dup2(ends[0], STDIN_FILENO);
-        close(ends[0]);
-        writeEnd = ends[1];
-    }
-    ~PipedInput() {
-        closeWriter();
-        dup2(saved, STDIN_FILENO);
-        close(saved);
-    }
-    void write(const std::string& bytes) {
-        EXPECT_EQ(::write(writeEnd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    }
-    void closeWriter() {
-        if (writeEnd >= 0) close(writeEnd);
-        writeEnd = -1;
-    }
-    // Takes n bytes off the pipe, bypassing the stdin stream.
-    void drain(size_t n) {
-        char c;
-        for (size_t i = 0; i < n; ++i) EXPECT_EQ(read(STDIN_FILENO, &c, 1), 1);
-    }
-
-private:
-    int saved = -1;
-    int writeEnd = -1;
-};
 
 std::string fileText(const std::string& path) {
     std::ifstream in(path);
@@ -76,14 +41,14 @@ TEST(Platform, InterruptIsIgnored) {
 }
 
 TEST(Platform, BytesWaitingOnAPipeAndItsEnd) {
-    PipedInput input;
+    PipedStdin input;
     EXPECT_EQ(platformBytesWaiting(), 0);
-    input.write("usermove e2e4\n");
+    input.send("usermove e2e4\n");
     EXPECT_EQ(platformBytesWaiting(), 14);
     input.drain(14);
     EXPECT_EQ(platformBytesWaiting(), 0);
-    input.write("go");
-    input.closeWriter();
+    input.send("go");
+    input.endInput();
     EXPECT_EQ(platformBytesWaiting(), 2);
     input.drain(2);
     EXPECT_EQ(platformBytesWaiting(), 1);   // the end: one getc sees EOF
@@ -92,12 +57,12 @@ TEST(Platform, BytesWaitingOnAPipeAndItsEnd) {
 // A line waiting on a pipe interrupts like a key at the console; the end of the pipe
 // does not, so a search is not cut short only because the input has ended.
 TEST(Platform, LineWaitingOnAPipeIsAKeyPressItsEndIsNot) {
-    PipedInput input;
+    PipedStdin input;
     EXPECT_FALSE(platformKeyWaiting());
-    input.write("d\n");
+    input.send("d\n");
     EXPECT_TRUE(platformKeyWaiting());
     input.drain(2);
-    input.closeWriter();
+    input.endInput();
     EXPECT_FALSE(platformKeyWaiting());
 }
 

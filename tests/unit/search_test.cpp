@@ -1,5 +1,6 @@
 // The search: the driver's iterations and early ends, the full-width and quiescence
-// searches, move ordering, the bounds of the per-ply arrays, and the thinking output.
+// searches, move ordering, and the bounds of the per-ply arrays (what the front ends show
+// of it: searchoutput_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 
 #include "board/board.h"
 #include "board/makemove.h"
-#include "board/notation.h"
 #include "eval/evaluate.h"
 #include "frontend/console.h"
 #include "frontend/consolesearch.h"
@@ -21,7 +21,6 @@
 #include "movegen/attacks.h"
 #include "movegen/movegen.h"
 #include "search/search.h"
-#include "search/searchhooks.h"
 #include "search/searchparams.h"
 #include "testsupport.h"
 #include "search/searchlimits.h"
@@ -57,20 +56,6 @@ protected:
     }
 };
 
-// The state the driver sets before an iteration, for calling the searches directly.
-void prepareSearch() {
-    board.bestLineLength = 0;
-    for (Move& m : board.bestLine) m.clearMove();
-    std::memset(board.historyWhite, 0, sizeof board.historyWhite);
-    std::memset(board.historyBlack, 0, sizeof board.historyBlack);
-    board.pollCountdown = POLL_INTERVAL;
-    board.nodeCount = 0;
-    board.stopSearch = 0;
-    for (int p = 0; p < MAX_PLY; p++) board.plyStart[p] = board.pvLength[p] = 0;
-    board.pvFollow = 0;
-    board.nullAllowed = 1;
-}
-
 struct SearchRun {
     Move move;
     std::string output;
@@ -88,12 +73,6 @@ std::vector<std::string> lines(const std::string& text) {
     std::string line;
     while (std::getline(in, line)) result.push_back(line);
     return result;
-}
-
-std::string coordinates(Move move) {
-    char text[8];
-    moveToCoordinates(move, text);
-    return text;
 }
 
 // The depth of a console search line, or 0 for another line.
@@ -116,7 +95,7 @@ int deepestLine(const std::string& output) {
 TEST_F(SearchTest, MateInOneScoresFullMateAtDepthOneAndEndsThere) {
     setFen(MATE_IN_ONE);
     const SearchRun run = runSearch();
-    EXPECT_EQ(coordinates(run.move), "a1a8");
+    EXPECT_EQ(coordinateText(run.move), "a1a8");
     const std::vector<std::string> out = lines(run.output);
     ASSERT_GE(out.size(), 2u);
     EXPECT_EQ(out[0], "depth  score   nodes     time  knps PV");
@@ -128,7 +107,7 @@ TEST_F(SearchTest, MateInOneScoresFullMateAtDepthOneAndEndsThere) {
 TEST_F(SearchTest, MateInTwoIsFoundAndEndsAtDepthThree) {
     setFen(MATE_IN_TWO);
     const SearchRun run = runSearch();
-    EXPECT_EQ(coordinates(run.move), "e2e8");
+    EXPECT_EQ(coordinateText(run.move), "e2e8");
     const std::vector<std::string> out = lines(run.output);
     EXPECT_EQ(out.back().substr(0, 14), "    3 +199.98 ");
     EXPECT_NE(out.back().find("Re8+ Rxe8 Rxe8# "), std::string::npos);
@@ -159,7 +138,7 @@ TEST_F(SearchTest, ForcedMoveIsPlayedWithoutSearching) {
         postThinking = c.post;
         board.nodeCount = 777;   // left as the last search left it
         const SearchRun run = runSearch();
-        EXPECT_EQ(coordinates(run.move), "a5a4");
+        EXPECT_EQ(coordinateText(run.move), "a5a4");
         EXPECT_EQ(run.output, c.output) << "xboard " << c.xboard << " post " << c.post;
         EXPECT_EQ(board.nodeCount, 777u);
     }
@@ -183,7 +162,7 @@ TEST_F(SearchTest, DepthLimitEndsTheSearchAndLeavesTheBoardAsItWas) {
     EXPECT_TRUE(boardIsConsistent()) << boardProblems();
     // The returned move is the first of the last line shown.
     EXPECT_EQ(run.move, board.bestLine[0]);
-    EXPECT_NE(findMove(coordinates(run.move)).moveInt, 0u);
+    EXPECT_NE(findMove(coordinateText(run.move)).moveInt, 0u);
 }
 
 TEST_F(SearchTest, NoIterationStartsOnceTheStopFractionIsSpent) {
@@ -276,9 +255,9 @@ TEST_F(SearchTest, MateScoresAtTheRoot) {
     EXPECT_EQ(pvSearch(0, 3, -SCORE_LIMIT, SCORE_LIMIT), 19998);
     testing::internal::GetCapturedStdout();
     ASSERT_EQ(board.pvLength[0], 3);
-    EXPECT_EQ(coordinates(board.pvTable[0][0]), "e2e8");
-    EXPECT_EQ(coordinates(board.pvTable[0][1]), "b8e8");
-    EXPECT_EQ(coordinates(board.pvTable[0][2]), "e1e8");
+    EXPECT_EQ(coordinateText(board.pvTable[0][0]), "e2e8");
+    EXPECT_EQ(coordinateText(board.pvTable[0][1]), "b8e8");
+    EXPECT_EQ(coordinateText(board.pvTable[0][2]), "e1e8");
 }
 
 TEST_F(SearchTest, ThirdOccurrenceOnTheLineIsADraw) {
@@ -412,7 +391,7 @@ TEST_F(SearchTest, QuiescenceStandsPatOrTakesTheCaptures) {
     const int standPat = evaluate();
     EXPECT_GT(quiescenceSearch(1, -SCORE_LIMIT, SCORE_LIMIT), standPat + 700);
     ASSERT_EQ(board.pvLength[1], 2);
-    EXPECT_EQ(coordinates(board.pvTable[1][1]), "e4d5");
+    EXPECT_EQ(coordinateText(board.pvTable[1][1]), "e4d5");
 
     // A capture that mates: its score comes back whole, far beyond beta.
     setFen("r5k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
@@ -447,20 +426,15 @@ TEST_F(SearchTest, InCheckTheAnswersAreTriedWhereverTheOrderPutsThem) {
         board.plyStart[1] = 0;
         const int end = generateMoves(0);
         const std::string answers = c.answers;
-        auto coordinates = [](Move m) {
-            char text[8] = {};
-            moveToCoordinates(m, text);
-            return std::string(text);
-        };
         for (int i = 0; i < end; i++) {
             const Move m = board.moveStack[i];
-            const std::string text = coordinates(m);
+            const std::string text = coordinateText(m);
             if (answers.find(text) == std::string::npos) board.historyWhite[m.moveFrom()][m.moveTo()] = 100;
         }
         const int score = pvSearch(1, 1, -SCORE_LIMIT, SCORE_LIMIT);
         EXPECT_GT(score, -5000) << c.fen;
         ASSERT_EQ(board.pvLength[1], 2) << c.fen;
-        EXPECT_NE(answers.find(coordinates(board.pvTable[1][1])), std::string::npos) << c.fen;
+        EXPECT_NE(answers.find(coordinateText(board.pvTable[1][1])), std::string::npos) << c.fen;
     }
 }
 
@@ -525,140 +499,4 @@ TEST_F(SearchTest, FullMoveStackIsScoredByTheEvaluation) {
     EXPECT_EQ(board.plyStart[5], MOVE_STACK_SIZE - bound);
     EXPECT_LE(board.plyStart[6], MOVE_STACK_SIZE);
     EXPECT_TRUE(boardIsConsistent()) << boardProblems();
-}
-
-// ---------------------------------------------------------------- output
-
-TEST(SearchOutput, FormatElapsed) {
-    struct Case {
-        uint64_t ms;
-        const char* text;
-    };
-    const Case cases[] = {
-        {0, "0ms"},
-        {1, "    1ms"},
-        {250, "  250ms"},
-        {1000, " 1000ms"},
-        {1001, "  1.00s"},
-        {2500, "  2.50s"},
-        {10000, " 10.00s"},
-        {10001, "  10.0s"},
-        {12345, "  12.3s"},
-        {60000, "  60.0s"},
-        {60001, "01:00"},
-        {65432, "01:05"},
-        {3600000, "60:00"},
-        {3600001, "01:00:00"},
-        {3723000, "01:02:03"},
-        {100ull * 3600000 - 1, "99:59:59"},
-    };
-    for (const Case& c : cases) {
-        char text[16];
-        formatElapsed(c.ms, text);
-        EXPECT_STREQ(text, c.text) << c.ms;
-    }
-    char text[16];
-    formatElapsed(~0ull, text);   // never more than the buffer
-    EXPECT_LT(std::strlen(text), 16u);
-}
-
-class SearchLineTest : public SearchTest {
-protected:
-    // A line whose time is exactly elapsedMs: the stopwatch is stopped, so it reads 0.
-    std::string searchLine(int depth, int score, uint64_t nodes, uint64_t elapsedMs) {
-        board.searchTimer.zero();
-        board.searchStartMs = 0 - elapsedMs;
-        board.nodeCount = nodes;
-        testing::internal::CaptureStdout();
-        reportSearchLine(depth, score);
-        return testing::internal::GetCapturedStdout();
-    }
-    void SetUp() override {
-        SearchTest::SetUp();
-        newGame();
-        prepareSearch();
-        board.pvTable[0][0] = findMove("e2e4");
-        board.pvTable[0][1] = Move{};
-        board.pvLength[0] = 1;
-    }
-    void TearDown() override {
-        board.searchTimer.zero();
-        board.searchStartMs = 0;
-        SearchTest::TearDown();
-    }
-};
-
-TEST_F(SearchLineTest, ConsoleColumns) {
-    struct Case {
-        int depth, score;
-        uint64_t nodes, ms;
-        const char* line;
-    };
-    const Case cases[] = {
-        {5, 35, 12340, 1520, "    5  +0.35  12.34K    1.52s     8 e4      \n"},
-        {1, 0, 1, 0, "    1  +0.00       1      0ms     - e4      \n"},
-        {3, -120, 10000, 4, "    3  -1.20   10000      4ms  2500 e4      \n"},
-        {3, 20000, 10001, 4, "    3 +200.00  10.00K      4ms  2500 e4      \n"},
-        {3, -19999, 100000, 1000, "    3 -199.99 100.00K   1000ms   100 e4      \n"},
-        {7, 5, 100001, 1000, "    7  +0.05  100.0K   1000ms   100 e4      \n"},
-        {7, 5, 1000000, 1000, "    7  +0.05 1000.0K   1000ms  1000 e4      \n"},
-        {7, 5, 1000001, 1000, "    7  +0.05   1000K   1000ms  1000 e4      \n"},
-        {9, 5, 10000000, 65432, "    9  +0.05  10000K    01:05   152 e4      \n"},
-        {9, 5, 10000001, 65432, "    9  +0.05  10.00M    01:05   152 e4      \n"},
-        {9, 5, 100000000, 12345, "    9  +0.05 100.00M    12.3s  8100 e4      \n"},
-        {9, 5, 100000001, 3723000, "    9  +0.05    100M 01:02:03    26 e4      \n"},
-        {12, 5, 5000000000ull, 1000, "   12  +0.05   5000M   1000ms 5000000 e4      \n"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(searchLine(c.depth, c.score, c.nodes, c.ms), c.line) << c.nodes;
-}
-
-TEST_F(SearchLineTest, ProtocolForm) {
-    setXboardMode(1);
-    EXPECT_EQ(searchLine(5, 35, 12340, 1520), "    5     35      152     12340 e4 \n");
-    EXPECT_EQ(searchLine(2, 20000, 0, 9), "    2  20000        0         0 e4 \n");
-    EXPECT_EQ(searchLine(30, -19999, 12345678901ull, 123456789), "   30 -19999 12345678 12345678901 e4 \n");
-}
-
-TEST_F(SearchLineTest, KeepsTheBestLineEvenWhenSilent) {
-    setXboardMode(1);
-    postThinking = 0;
-    board.bestLine[1] = findMove("d2d4");   // beyond the new line: left alone
-    EXPECT_EQ(searchLine(5, 35, 100, 10), "");
-    EXPECT_EQ(board.bestLineLength, 1);
-    EXPECT_EQ(coordinates(board.bestLine[0]), "e2e4");
-    EXPECT_EQ(coordinates(board.bestLine[1]), "d2d4");
-}
-
-TEST_F(SearchLineTest, ProgressLineOverwritesItself) {
-    board.plyStart[0] = 0;
-    board.plyStart[1] = generateMoves(0);
-    int index = 0;
-    while (coordinates(board.moveStack[index]) != "g1f3") index++;
-    const Move move = board.moveStack[index];
-    makeMove(move);
-    const uint64_t key = board.hashKey;
-    board.searchTimer.zero();
-    board.searchStartMs = 0;
-
-    // The texts of the root moves are made when the search starts, before any is made.
-    showProgress = 1;
-    unmakeMove(move);
-    testing::internal::CaptureStdout();
-    searchHooks->searchStarts();
-    makeMove(move);
-    reportRootMove(index, 1);
-    char expected[120];
-    std::snprintf(expected, sizeof expected,
-                  "depth  score   nodes     time  knps PV\n             (%2d/20)      0ms       Nf3...    \r", index + 1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), expected);
-    EXPECT_EQ(board.hashKey, key);   // the board stays as the search left it
-
-    for (int mode = 0; mode < 2; mode++) {
-        showProgress = mode;   // off, or on but under the protocol
-        setXboardMode(mode);
-        testing::internal::CaptureStdout();
-        reportRootMove(index, 1);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    }
-    unmakeMove(move);
 }

@@ -1,23 +1,18 @@
 // The protocol interpreter, run as the command loop runs it: the line in commandBuffer and
-// its first word as the command; and the hand-over of lines read during a search.
+// its first word as the command (the lines read during a search: xboardpolling_test.cpp).
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "board/board.h"
 #include "frontend/console.h"
 #include "frontend/linereader.h"
 #include "frontend/xboard.h"
 #include "frontend/xboardclock.h"
-#include "search/search.h"
-#include "search/searchparams.h"
 #include "testsupport.h"
-#include "search/searchlimits.h"
 
 namespace {
 
@@ -314,143 +309,4 @@ TEST_F(Protocol, EnginePromotionLetterIsUpperCase) {
         xboardPass();
         EXPECT_EQ(testing::internal::GetCapturedStdout(), c.expected);
     }
-}
-
-// Lines that wait on standard input while a search runs, as the polling sees them:
-// standard input is a pipe that the test writes into, unbuffered as the program has it.
-class Polling : public Protocol {
-protected:
-    void SetUp() override {
-        Protocol::SetUp();
-        int ends[2];
-        ASSERT_EQ(pipe(ends), 0);
-        const std::string name = "/dev/fd/" + std::to_string(ends[0]);
-        ASSERT_NE(std::freopen(name.c_str(), "rb", stdin), nullptr);
-        std::setvbuf(stdin, nullptr, _IONBF, 0);
-        close(ends[0]);
-        writeEnd = ends[1];
-        commandInput.ended = commandInput.pending = commandInput.partial = commandInput.length = 0;
-        searchLimits.infinite = true;   // no clock test: only the input decides
-        board.stopSearch = 0;
-    }
-    void TearDown() override {
-        closeInput();
-        searchLimits.infinite = false;
-        board.stopSearch = 0;
-        commandInput.ended = commandInput.pending = commandInput.partial = commandInput.length = 0;
-        Protocol::TearDown();
-    }
-    void send(const std::string& bytes) {
-        ASSERT_EQ(::write(writeEnd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    }
-    void closeInput() {
-        if (writeEnd >= 0) close(writeEnd);
-        writeEnd = -1;
-    }
-    int writeEnd = -1;
-};
-
-// Several lines waiting at once: the absorbed ones are taken, the first other one stops
-// the search and is handed over whole; the lines behind it stay for the line reader.
-TEST_F(Polling, SeveralWaitingLinesAreTakenOneByOne) {
-    send("otim 1000\n.\n\ntime 2000\nusermove e2e4\nping 1\n");
-    checkTimeAndInput();   // "otim" and the "." after it
-    EXPECT_EQ(opponentTimeMs, 10000);
-    EXPECT_EQ(board.stopSearch, 0);
-    checkTimeAndInput();   // the empty line
-    EXPECT_EQ(board.stopSearch, 0);
-    EXPECT_EQ(engineTimeMs, 0);
-    checkTimeAndInput();   // "time" and the "usermove" after it
-    EXPECT_EQ(engineTimeMs, 20000);
-    EXPECT_EQ(board.stopSearch, 1);
-    EXPECT_EQ(commandInput.pending, 1);
-    closeInput();   // a reader that waited for more would fail rather than hang
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_STREQ(commandBuffer, "usermove e2e4\n");
-    EXPECT_EQ(commandInput.length, 13);
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_STREQ(commandBuffer, "ping 1\n");
-    EXPECT_FALSE((readLine(commandInput) == LineRead::LINE));
-}
-
-TEST_F(Polling, AbsorbedLinesLeaveTheSearchRunning) {
-    send("post\n?\nbk\nhint\neasy\n");
-    ponderEnabled = 1;
-    postThinking = 0;
-    checkTimeAndInput();   // one line per check
-    EXPECT_EQ(postThinking, 1);
-    EXPECT_EQ(ponderEnabled, 1);
-    for (int i = 0; i < 4; i++) checkTimeAndInput();
-    EXPECT_EQ(board.stopSearch, 0);
-    EXPECT_EQ(commandInput.pending, 0);
-    EXPECT_EQ(postThinking, 1);
-    EXPECT_EQ(ponderEnabled, 0);
-}
-
-// A line whose newline has not come yet is kept and completed by a later check.
-TEST_F(Polling, LineInPiecesIsCompletedByALaterCheck) {
-    send("otim 5\nusermo");
-    checkTimeAndInput();
-    EXPECT_EQ(opponentTimeMs, 50);
-    EXPECT_EQ(board.stopSearch, 0);
-    EXPECT_EQ(commandInput.pending, 0);
-    send("ve e2");
-    checkTimeAndInput();
-    EXPECT_EQ(board.stopSearch, 0);
-    send("e4\nnew\n");
-    checkTimeAndInput();
-    EXPECT_EQ(board.stopSearch, 1);
-    closeInput();   // a reader that waited for more would fail rather than hang
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_STREQ(commandBuffer, "usermove e2e4\n");
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_STREQ(commandBuffer, "new\n");
-}
-
-// The search ends by its own rules while only the start of a line has come: the line
-// reader finishes that line rather than begin a new one with the rest.
-TEST_F(Polling, LineInPiecesIsCompletedByTheLineReader) {
-    send("pi");
-    checkTimeAndInput();
-    EXPECT_EQ(board.stopSearch, 0);
-    send("ng 5\nquit\n");
-    closeInput();   // a reader that waited for more would fail rather than hang
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_STREQ(commandBuffer, "ping 5\n");
-    EXPECT_EQ(commandInput.length, 6);
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_STREQ(commandBuffer, "quit\n");
-}
-
-// A line longer than the buffer that arrives in pieces is cut as the line reader cuts
-// one: nothing is written past the buffer and the rest never runs as a command.
-TEST_F(Polling, LongLineInPiecesIsCutAtTheBuffer) {
-    send("usermove " + std::string(200, 'x'));
-    checkTimeAndInput();
-    send(std::string(300, 'y'));
-    checkTimeAndInput();
-    EXPECT_EQ(board.stopSearch, 0);
-    send("\nping 2\n");
-    checkTimeAndInput();
-    EXPECT_EQ(board.stopSearch, 1);
-    closeInput();   // a reader that waited for more would fail rather than hang
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_EQ(commandInput.length, COMMAND_BUFFER_SIZE - 1);
-    EXPECT_EQ(std::strlen(commandBuffer), static_cast<size_t>(COMMAND_BUFFER_SIZE - 1));
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_STREQ(commandBuffer, "ping 2\n");
-}
-
-// The end of input during a search stops it; a last line without its newline still runs.
-TEST_F(Polling, EndOfInputStopsTheSearch) {
-    send("quit");
-    checkTimeAndInput();
-    EXPECT_EQ(board.stopSearch, 0);
-    closeInput();
-    checkTimeAndInput();
-    EXPECT_EQ(board.stopSearch, 1);
-    EXPECT_EQ(commandInput.ended, 1);
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_STREQ(commandBuffer, "quit\n");
-    EXPECT_FALSE((readLine(commandInput) == LineRead::LINE));
 }

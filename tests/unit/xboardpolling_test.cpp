@@ -1,9 +1,7 @@
-// Time control: the budget from the protocol clock, the time-out check, and the
-// protocol lines read while a search runs (standard input is a pipe in these tests).
+// The xboard protocol lines read while a search runs: the lines absorbed at once, the
+// line that stops the search and is handed to the line reader, lines in pieces, long
+// lines, the end of input, and the clock's time-out before the input.
 #include <gtest/gtest.h>
-
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -16,91 +14,34 @@
 #include "frontend/xboard.h"
 #include "frontend/xboardclock.h"
 #include "search/search.h"
+#include "search/searchlimits.h"
 #include "search/searchparams.h"
 #include "testsupport.h"
-#include "search/searchlimits.h"
-
-TEST(AllotMoveTime, BudgetsFromTheClock) {
-    struct Case {
-        int32_t engine, opponent, increment, plies;
-        uint64_t budget;
-    };
-    const Case cases[] = {
-        {1000, 0, 0, 0, 1},                 // below the margin: left 1, budget 0, raised to 1
-        {0, 0, 0, 0, 1},
-        {-5000, 3000, 0, 0, 1},
-        {62000, 60000, 0, 10, 857},         // not ahead: 60 000 / 70
-        {302000, 200000, 0, 0, 83750},      // ahead: 3 750 + 0.8 x 100 000
-        {6000, 0, 5000, 0, 4000},           // the increment exceeds what is left: all of it
-        {62000, 60000, 0, 60, 3000},        // togo stays at 20
-        {62000, 60000, 0, 300, 3000},
-        {100000, 50000, 2000, 0, 40025},    // 2 000 + 1 225 + 0.8 x 46 000
-        {12000, 0, 9000, 70, 8000},         // 10 300 is more than left: 0.8 x 10 000
-        {1000000000, 0, 0, 0, 812498375},   // the largest clock figure stays in range
-    };
-    initEngineOnce();
-    for (const Case& c : cases) {
-        engineTimeMs = c.engine;
-        opponentTimeMs = c.opponent;
-        incrementMs = c.increment;
-        board.linePlies = c.plies;
-        board.maxSearchTime = 12345;
-        allotMoveTime();
-        EXPECT_EQ(board.maxSearchTime, c.budget) << c.engine << " " << c.opponent << " " << c.increment << " "
-                                                 << c.plies;
-    }
-    board.linePlies = 0;
-    initSettings();
-}
 
 namespace {
 
-class PollingTest : public testing::Test {
+class XboardPolling : public testing::Test {
 protected:
     void SetUp() override {
         initEngineOnce();
         initSettings();
-        commandInput.partial = 0;
+        newGame();
         setXboardMode(1);
         board.searchTimer.zero();
         board.searchStartMs = 0;
         board.maxSearchTime = 1000000;
         searchLimits = SearchLimits{};
-        searchLimits.timeMs = 1000000;
+        searchLimits.timeMs = 1000000;   // the stopped stopwatch reads 0: no time-out
         board.stopSearch = 0;
-        // Standard input becomes the read end of a pipe, read as the program reads it:
-        // unbuffered, so that the waiting count covers everything not yet read.
-        savedStdin = dup(0);
-        ASSERT_GE(savedStdin, 0);
-        ASSERT_NE(std::freopen("/dev/null", "rb", stdin), nullptr);
-        std::setvbuf(stdin, nullptr, _IONBF, 0);
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        ASSERT_GE(dup2(fds[0], 0), 0);
-        close(fds[0]);
-        writeEnd = fds[1];
     }
     void TearDown() override {
-        if (writeEnd >= 0) close(writeEnd);
-        dup2(savedStdin, 0);
-        close(savedStdin);
-        std::clearerr(stdin);
         initSettings();
-        commandInput.partial = 0;
+        searchLimits = SearchLimits{};
         board.stopSearch = 0;
-        board.maxSearchTime = 2000;
+        board.maxSearchTime = DEFAULT_SEARCH_TIME_MS;
+        board.maxSearchDepth = DEFAULT_SEARCH_DEPTH;
     }
 
-    void send(const std::string& bytes) { ASSERT_EQ(write(writeEnd, bytes.data(), bytes.size()), (ssize_t)bytes.size()); }
-    void endInput() {
-        close(writeEnd);
-        writeEnd = -1;
-    }
-    static int waiting() {
-        int n = 0;
-        ioctl(0, FIONREAD, &n);
-        return n;
-    }
     static void check() {
         board.pollCountdown = 0;
         checkTimeAndInput();
@@ -119,48 +60,63 @@ protected:
         EXPECT_STREQ(commandBuffer, line);
         EXPECT_EQ(commandInput.length, static_cast<int>(std::strlen(line)) - 1);
     }
+    static void expectLineRead(const char* line) {
+        ASSERT_TRUE(readLine(commandInput) == LineRead::LINE) << line;
+        EXPECT_STREQ(commandBuffer, line);
+    }
 
-    int savedStdin = -1;
-    int writeEnd = -1;
+    PipedStdin input;
 };
 
 }  // namespace
 
-TEST_F(PollingTest, AbsorbedLinesLetTheSearchGoOn) {
-    send(".\n");
+TEST_F(XboardPolling, AbsorbedLinesLetTheSearchGoOn) {
+    input.send(".\n");
     check();
     expectSearchGoesOn();
     for (const char* line : {"?\n", "bk\n", "hint\n", "\n", "   \n"}) {
-        send(line);
+        input.send(line);
         check();
         expectSearchGoesOn();
-        EXPECT_EQ(waiting(), 0) << line;
+        EXPECT_EQ(input.waiting(), 0) << line;
     }
 
     ponderEnabled = 1;
     postThinking = 1;
-    send("easy\n");
+    input.send("easy\n");
     check();
     EXPECT_EQ(ponderEnabled, 0);
-    send("nopost\n");
+    input.send("nopost\n");
     check();
     EXPECT_EQ(postThinking, 0);
-    send("post\n");
+    input.send("post\n");
     check();
     EXPECT_EQ(postThinking, 1);
 
     board.maxSearchTime = 4321;
-    send("otim 1000\n");
+    input.send("otim 1000\n");
     check();
     EXPECT_EQ(opponentTimeMs, 10000);
-    send("time 6000\n");
+    input.send("time 6000\n");
     check();
     EXPECT_EQ(engineTimeMs, 60000);
     EXPECT_EQ(board.maxSearchTime, 4321u);   // the budget of the running search stays
     expectSearchGoesOn();
+
+    // Several waiting at once: one line a check.
+    input.send("post\n?\nbk\nhint\neasy\n");
+    ponderEnabled = 1;
+    postThinking = 0;
+    check();
+    EXPECT_EQ(postThinking, 1);
+    EXPECT_EQ(ponderEnabled, 1);
+    for (int i = 0; i < 4; i++) check();
+    expectSearchGoesOn();
+    EXPECT_EQ(ponderEnabled, 0);
+    EXPECT_EQ(input.waiting(), 0);
 }
 
-TEST_F(PollingTest, ClockFiguresStayInRange) {
+TEST_F(XboardPolling, ClockFiguresStayInRange) {
     struct Case {
         const char* line;
         int32_t engine, opponent;
@@ -173,7 +129,7 @@ TEST_F(PollingTest, ClockFiguresStayInRange) {
     };
     for (const Case& c : cases) {
         engineTimeMs = opponentTimeMs = 0;
-        send(c.line);
+        input.send(c.line);
         check();
         EXPECT_EQ(engineTimeMs, c.engine) << c.line;
         EXPECT_EQ(opponentTimeMs, c.opponent) << c.line;
@@ -181,40 +137,54 @@ TEST_F(PollingTest, ClockFiguresStayInRange) {
     }
 }
 
-TEST_F(PollingTest, AnyOtherLineStopsAndWaitsForTheInterpreter) {
+TEST_F(XboardPolling, AnyOtherLineStopsAndWaitsForTheInterpreter) {
     for (const char* line : {"usermove e2e4\n", "quit\n", "force\n", "timex 5\n", "? \t\n"}) {
         board.stopSearch = 0;
         commandInput.pending = 0;
-        send(line);
+        input.send(line);
         check();
         if (std::strcmp(line, "? \t\n") == 0) {
             expectSearchGoesOn();   // the word is "?"
             continue;
         }
         expectPending(line);
-        EXPECT_EQ(waiting(), 0);
+        EXPECT_EQ(input.waiting(), 0);
     }
 }
 
 // A clock figure is followed at once by the next waiting line; any other absorbed line
-// lets the search go on, and the next check reads on.
-TEST_F(PollingTest, SeveralLinesAreTakenOneAtATime) {
-    send("otim 100\npost\nusermove e2e4\nquit\n");
+// lets the search go on, and the next check reads on. The line that stops the search is
+// handed over whole; the lines behind it stay for the line reader.
+TEST_F(XboardPolling, SeveralLinesAreTakenOneAtATime) {
+    input.send("otim 100\npost\n.\n\ntime 2000\nusermove e2e4\nping 1\n");
     postThinking = 0;
-    check();
+    check();   // "otim" and the "post" after it
     EXPECT_EQ(opponentTimeMs, 1000);
     EXPECT_EQ(postThinking, 1);
-    EXPECT_EQ(board.stopSearch, 0);
-    EXPECT_EQ(commandInput.pending, 0);
-    EXPECT_EQ(waiting(), 19);
-    check();
+    expectSearchGoesOn();
+    EXPECT_EQ(input.waiting(), 34);
+    check();   // "."
+    expectSearchGoesOn();
+    check();   // the empty line
+    expectSearchGoesOn();
+    EXPECT_EQ(engineTimeMs, 0);
+    check();   // "time" and the "usermove" after it
+    EXPECT_EQ(engineTimeMs, 20000);
     expectPending("usermove e2e4\n");
-    EXPECT_EQ(waiting(), 5);   // "quit\n" is the interpreter's next read
+    EXPECT_EQ(input.waiting(), 7);   // "ping 1\n" is the interpreter's next read
+
+    input.endInput();   // a reader that waited for more would fail rather than hang
+    expectLineRead("usermove e2e4\n");
+    EXPECT_EQ(commandInput.length, 13);
+    expectLineRead("ping 1\n");
+    EXPECT_FALSE(readLine(commandInput) == LineRead::LINE);
 }
 
-TEST_F(PollingTest, LineInPiecesIsNeitherLostNorSplit) {
-    send("usermove e2");
+// A line whose newline has not come yet is kept and completed by a later check.
+TEST_F(XboardPolling, LineInPiecesIsNeitherLostNorSplit) {
+    input.send("otim 5\nusermove e2");
     check();
+    EXPECT_EQ(opponentTimeMs, 50);
     EXPECT_EQ(board.stopSearch, 0);
     EXPECT_EQ(commandInput.pending, 0);
     EXPECT_EQ(commandInput.partial, 1);
@@ -225,89 +195,93 @@ TEST_F(PollingTest, LineInPiecesIsNeitherLostNorSplit) {
     EXPECT_EQ(commandInput.partial, 1);
     EXPECT_EQ(commandInput.length, 11);
 
-    send("e4");
+    input.send("e4");
     check();
     EXPECT_EQ(commandInput.partial, 1);
-    send("\notim 5\n");
+    EXPECT_EQ(board.stopSearch, 0);
+    input.send("\notim 5\n");
     check();
     expectPending("usermove e2e4\n");
-    EXPECT_EQ(waiting(), 7);
+    EXPECT_EQ(input.waiting(), 7);
+    expectLineRead("usermove e2e4\n");
+    expectLineRead("otim 5\n");
 
     // An absorbed word split before its number keeps the whole number.
-    std::string rest;
-    for (int c; (c = std::getc(stdin)) != '\n';) rest += static_cast<char>(c);
-    ASSERT_EQ(rest, "otim 5");
     board.stopSearch = 0;
-    commandInput.pending = 0;
-    send("time 12");
+    input.send("time 12");
     check();
-    send("34\n");
+    input.send("34\n");
     check();
     EXPECT_EQ(engineTimeMs, 12340);
     expectSearchGoesOn();
 }
 
-TEST_F(PollingTest, LongLineIsCutAtTheBufferAndItsRestDropped) {
+// A line longer than the buffer is cut as the line reader cuts one, whole or in pieces:
+// nothing is written past the buffer and the rest never runs as a command.
+TEST_F(XboardPolling, LongLineIsCutAtTheBufferAndItsRestDropped) {
     const std::string word = "usermove ";
     const std::string longLine = word + std::string(400, 'x');
     const std::string kept = longLine.substr(0, COMMAND_BUFFER_SIZE - 1);
 
-    send(longLine + "\nquit\n");
+    input.send(longLine + "\nquit\n");
     check();
     EXPECT_EQ(board.stopSearch, 1);
     EXPECT_EQ(commandInput.pending, 1);
     EXPECT_EQ(commandInput.length, COMMAND_BUFFER_SIZE - 1);
     EXPECT_EQ(std::string(commandBuffer), kept);
-    EXPECT_EQ(waiting(), 5);
+    EXPECT_EQ(input.waiting(), 5);
+    expectLineRead(kept.c_str());
+    expectLineRead("quit\n");
 
     // The same line in pieces.
-    std::string rest;
-    for (int c; (c = std::getc(stdin)) != '\n';) rest += static_cast<char>(c);
     board.stopSearch = 0;
-    commandInput.pending = 0;
-    send(longLine.substr(0, 200));
+    input.send(longLine.substr(0, 200));
     check();
-    send(longLine.substr(200, 150));
+    input.send(longLine.substr(200, 150));
     check();
+    EXPECT_EQ(board.stopSearch, 0);
     EXPECT_EQ(commandInput.partial, 1);
     EXPECT_EQ(commandInput.length, COMMAND_BUFFER_SIZE - 1);
-    send(longLine.substr(350) + "\n");
+    input.send(longLine.substr(350) + "\nping 2\n");
     check();
+    EXPECT_EQ(board.stopSearch, 1);
     EXPECT_EQ(commandInput.pending, 1);
     EXPECT_EQ(std::string(commandBuffer), kept);
-    EXPECT_EQ(waiting(), 0);
+    EXPECT_EQ(input.waiting(), 7);
+    input.endInput();   // a reader that waited for more would fail rather than hang
+    expectLineRead(kept.c_str());
+    EXPECT_EQ(commandInput.length, COMMAND_BUFFER_SIZE - 1);
+    EXPECT_EQ(std::strlen(commandBuffer), static_cast<size_t>(COMMAND_BUFFER_SIZE - 1));
+    expectLineRead("ping 2\n");
 }
 
-TEST_F(PollingTest, EndOfInputStopsTheSearch) {
-    endInput();
+TEST_F(XboardPolling, EndOfInputStopsTheSearch) {
+    input.endInput();
     check();
     EXPECT_EQ(commandInput.ended, 1);
     EXPECT_EQ(board.stopSearch, 1);
     EXPECT_EQ(commandInput.pending, 0);
 }
 
-TEST_F(PollingTest, LastLineWithoutNewlineStillCounts) {
-    send("quit");
+TEST_F(XboardPolling, LastLineWithoutNewlineStillCounts) {
+    input.send("quit");
     check();
     EXPECT_EQ(commandInput.partial, 1);
-    endInput();
+    EXPECT_EQ(board.stopSearch, 0);
+    input.endInput();
     check();
     EXPECT_EQ(commandInput.ended, 1);
     expectPending("quit\n");
+    expectLineRead("quit\n");
+    EXPECT_FALSE(readLine(commandInput) == LineRead::LINE);
 
     // An absorbed one is acted on, and the end still stops the search.
-    std::clearerr(stdin);
-    commandInput.ended = 0;
-    commandInput.pending = 0;
+    input.renew();
+    resetLineInput(commandInput);
     board.stopSearch = 0;
     postThinking = 0;
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    dup2(fds[0], 0);
-    close(fds[0]);
-    writeEnd = fds[1];
-    send("post");
-    endInput();
+    input.send("post");
+    input.endInput();
     check();   // the four characters that were waiting
     EXPECT_EQ(commandInput.partial, 1);
     EXPECT_EQ(postThinking, 0);
@@ -318,10 +292,10 @@ TEST_F(PollingTest, LastLineWithoutNewlineStillCounts) {
     EXPECT_EQ(commandInput.pending, 0);
 }
 
-TEST_F(PollingTest, TimeOutComesBeforeTheInput) {
+TEST_F(XboardPolling, TimeOutComesBeforeTheInput) {
     board.searchStartMs = 0 - 5ull;   // the stopped stopwatch reads 0: 5 ms have passed
     searchLimits.timeMs = 5;
-    send("quit\n");
+    input.send("quit\n");
     check();
     EXPECT_EQ(board.stopSearch, 1);   // 5 ms is not beyond 5 ms: the line is read and stops it
     expectPending("quit\n");
@@ -329,11 +303,11 @@ TEST_F(PollingTest, TimeOutComesBeforeTheInput) {
     board.stopSearch = 0;
     commandInput.pending = 0;
     searchLimits.timeMs = 4;
-    send("quit\n");
+    input.send("quit\n");
     check();
     EXPECT_EQ(board.stopSearch, 1);
     EXPECT_EQ(commandInput.pending, 0);
-    EXPECT_EQ(waiting(), 5);   // not read
+    EXPECT_EQ(input.waiting(), 5);   // not read
 
     board.stopSearch = 0;
     searchLimits.infinite = true;       // analysis knows no time-out
@@ -341,22 +315,15 @@ TEST_F(PollingTest, TimeOutComesBeforeTheInput) {
     expectPending("quit\n");
 }
 
-TEST_F(PollingTest, ConsoleModeReadsNothing) {
-    setXboardMode(0);
-    send("quit\n");
-    check();
-    EXPECT_EQ(waiting(), 5);
-    EXPECT_EQ(commandInput.pending, 0);
-    EXPECT_EQ(commandInput.length, 0);
-}
-
-TEST_F(PollingTest, AnalysisRunsUntilTheNextCommand) {
+// A command during a search goes through the line reader: it stops the search, is left
+// pending in commandInput, and is the next line read.
+TEST_F(XboardPolling, AnalysisRunsUntilTheNextCommand) {
     setFen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
     SearchLimits analysis;
     analysis.depth = MAX_SEARCH_DEPTH;
     analysis.infinite = true;
     postThinking = 0;
-    send("usermove e2e4\n");
+    input.send("usermove e2e4\n");
     testing::internal::CaptureStdout();
     const Move move = findBestMove(analysis);
     const std::string output = testing::internal::GetCapturedStdout();
@@ -366,14 +333,17 @@ TEST_F(PollingTest, AnalysisRunsUntilTheNextCommand) {
     EXPECT_GE(board.nodeCount, static_cast<uint64_t>(POLL_INTERVAL));
     EXPECT_LT(board.nodeCount, static_cast<uint64_t>(POLL_INTERVAL) + 5000);
     EXPECT_EQ(output, "\n");
+    input.endInput();
+    expectLineRead("usermove e2e4\n");
+    EXPECT_EQ(commandInput.pending, 0);
 }
 
-TEST_F(PollingTest, AbsorbedLineDuringASearchLetsItFinish) {
+TEST_F(XboardPolling, AbsorbedLineDuringASearchLetsItFinish) {
     setFen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
     board.maxSearchDepth = 5;
     engineTimeMs = opponentTimeMs = 100000000;
     postThinking = 1;
-    send("otim 1000\n");
+    input.send("otim 1000\n");
     testing::internal::CaptureStdout();
     findBestMove(settingsLimits());
     const std::string output = testing::internal::GetCapturedStdout();
@@ -386,19 +356,19 @@ TEST_F(PollingTest, AbsorbedLineDuringASearchLetsItFinish) {
     int depth = 0;
     ASSERT_EQ(std::sscanf(output.c_str() + (last == std::string::npos ? 0 : last + 1), "%d", &depth), 1);
     EXPECT_EQ(depth, 5);
-    board.maxSearchDepth = 16;
 }
 
-// The line reader finishes a line whose start the polling has read.
-TEST_F(PollingTest, LineReaderCompletesAPartialLine) {
-    send("usermove e2");
+// The search ends by its own rules while only the start of a line has come: the line
+// reader finishes that line rather than begin a new one with the rest.
+TEST_F(XboardPolling, LineReaderCompletesAPartialLine) {
+    input.send("usermove e2");
     check();
+    EXPECT_EQ(board.stopSearch, 0);
     ASSERT_EQ(commandInput.partial, 1);
-    send("e4\nquit\n");
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_STREQ(commandBuffer, "usermove e2e4\n");
+    input.send("e4\nquit\n");
+    input.endInput();   // a reader that waited for more would fail rather than hang
+    expectLineRead("usermove e2e4\n");
     EXPECT_EQ(commandInput.length, 13);
     EXPECT_EQ(commandInput.partial, 0);
-    ASSERT_TRUE((readLine(commandInput) == LineRead::LINE));
-    EXPECT_STREQ(commandBuffer, "quit\n");
+    expectLineRead("quit\n");
 }
