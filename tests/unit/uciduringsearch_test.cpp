@@ -142,8 +142,8 @@ TEST_F(UciDuringSearchTable, EachCommandGoesOnStopsOrQuits) {
     }
 }
 
-// "ponderhit" turns a pondering search into one on the clock of its "go": the budget from
-// now on, unless the search is an infinite one or had no time limit.
+// "ponderhit" turns a pondering search into one on the clock of its "go": the budget
+// counted from the "go", unless the search is an infinite one or had no time limit.
 TEST_F(UciDuringSearchTable, PonderhitStartsThePonderClock) {
     struct Case {
         uint64_t budget;
@@ -164,7 +164,8 @@ TEST_F(UciDuringSearchTable, PonderhitStartsThePonderClock) {
         EXPECT_TRUE(during("ponderhit", &output) == UciDuringSearch::GOES_ON);
         EXPECT_FALSE(uciSearch.pondering);
         EXPECT_EQ(searchLimits.infinite, !c.limited);
-        if (c.limited) EXPECT_EQ(searchLimits.timeMs, 250u + c.budget);
+        // The budget runs from "go ponder": the 250 ms spent pondering count.
+        if (c.limited) EXPECT_EQ(searchLimits.timeMs, c.budget);
         board.searchStartMs = 0;
     }
 }
