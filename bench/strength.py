@@ -150,13 +150,18 @@ class Engine:
         return starter
 
 
+def fail(message):
+    print(message, file=sys.stderr)
+    sys.exit(2)
+
+
 def parseClock(text):
     """xboard's clock options, a description, and the longest a game may take in seconds."""
     m = re.fullmatch(r"(\d+)/(\d+)", text)
     if m:
         moves, secs = int(m.group(1)), int(m.group(2))
         if moves < 1 or secs < 1:
-            sys.exit("-c MOVES/SECONDS: both at least 1")
+            fail("-c MOVES/SECONDS: both at least 1")
         # Up to 150 moves a side, with a minute more.
         periods = (150 + moves - 1) // moves
         return (["-tc", "%d:%02d" % (secs // 60, secs % 60), "-mps", str(moves)],
@@ -165,10 +170,10 @@ def parseClock(text):
     if m:
         base, inc = int(m.group(1)), float(m.group(2))
         if base < 1:
-            sys.exit("-c BASE+INC: a base of at least 1 s")
+            fail("-c BASE+INC: a base of at least 1 s")
         return (["-tc", "%d:%02d" % (base // 60, base % 60), "-inc", m.group(2)],
                 "%d s + %s s a move" % (base, m.group(2)), int(2 * base + 300 * inc + 60))
-    sys.exit("-c takes MOVES/SECONDS (40/60) or BASE+INC in seconds (10+0.1)")
+    fail("-c takes MOVES/SECONDS (40/60) or BASE+INC in seconds (10+0.1)")
 
 
 def readOpenings(dir):
@@ -414,8 +419,11 @@ def protocolErrors(instance, role):
         tag = "<first : " if role == "first" else "<second: "
         for line in open(instance.log, errors="replace"):
             # A peer's "Error (unknown command)" (Fairy-Max on "result") is a gap, not a fault.
-            if re.search(re.escape(tag) + r"(Error|Illegal move)", line) and (
-                    engine.drask or "unknown command" not in line):
+            # Phalanx answers "computer" with "Illegal move: computer": for a peer only a
+            # refused move counts.
+            m = re.search(re.escape(tag) + r"(Error|Illegal move)(.*)", line)
+            if m and (engine.drask or (m.group(1) == "Error" and "unknown command" not in line) or
+                      re.search(r"[a-h][1-8][a-h][1-8]", m.group(2))):
                 count += 1
     return count
 
@@ -432,7 +440,7 @@ def main():
     parser.add_argument("--cpus", help="cores, comma-separated")
     args = parser.parse_args()
     if args.g < 1 or args.j < 1:
-        sys.exit("-g and -j take a positive number")
+        fail("-g and -j take a positive number")
     for tool in (os.path.join(GAMES_DIR, "xboard"), "Xvfb"):
         if not (os.access(tool, os.X_OK) or subprocess.run(["sh", "-c", "command -v " + tool],
                                                             stdout=subprocess.DEVNULL).returncode == 0):
@@ -449,7 +457,7 @@ def main():
     clock, described, perGame = parseClock(args.c)
     dir = os.path.abspath(args.d)
     if " " in dir:
-        sys.exit("xboard splits engine commands at blanks: choose a directory without")
+        fail("xboard splits engine commands at blanks: choose a directory without")
     os.makedirs(dir, exist_ok=True)
     openings = readOpenings(dir)
     pairs = (args.g + 1) // 2
@@ -465,7 +473,7 @@ def main():
     else:
         cpus = []
     if cpus and len(cpus) < jobs:
-        sys.exit("--cpus names %d cores for %d instances" % (len(cpus), jobs))
+        fail("--cpus names %d cores for %d instances" % (len(cpus), jobs))
     instances = [Instance(k, os.path.join(dir, "g%02d" % (k + 1)), slices[k], (a, b), clock,
                           2 * len(slices[k]) * perGame, cpus[k] if cpus else None) for k in range(jobs)]
     print("A: %s\nB: %s\n%d games at %s from %d opening pairs, %d at once%s" % (
@@ -502,12 +510,17 @@ def main():
             else:
                 points, tally = "-", None
             mark = ""
+            # xboard ends a game itself when it cannot talk to an engine any more.
+            dead = re.search(r"(first|second) chess program", reason)
+            if dead:
+                instance.crashed[dead.group(1)] = True
+                mark = "  <- %s: crash" % ("A" if dead.group(1) == "first" else "B")
             if tally is None:
                 unfinished += 1
             else:
                 total["A"][tally] += 1
                 fault = faultOf(reason)
-                if fault and tally != 1:
+                if fault and tally != 1 and not dead:
                     loser = "B" if tally == 0 else "A"
                     faults[loser][fault] += 1
                     mark = "  <- %s: %s" % (loser, fault)
