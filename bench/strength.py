@@ -245,7 +245,8 @@ class Instance:
         for role, engine in zip(("first", "second"), engines):
             work = os.path.join(dir, role)
             pids = os.path.join(dir, role + ".pids")
-            for stale in (pids, self.pgn, self.log):
+            # polyglot appends to its log: a log of an earlier run would count again.
+            for stale in (pids, self.pgn, self.log, os.path.join(work, "polyglot.log")):
                 if os.path.exists(stale):
                     os.remove(stale)
             self.pids[role] = pids
@@ -282,6 +283,9 @@ class Instance:
             "-popupExitMessage", "false", "-popupMoveErrors", "false", "-soundProgram", "true",
             "-saveSettingsOnExit", "false", "-defaultHashSize", str(hashes[0] if hashes else 64),
             "-defaultCacheSizeEGTB", "0",
+            # No tablebase paths: Debian's Ethereal ends on "setoption name SyzygyPath"
+            # (its tablebase library lacks a symbol), and no side should probe anyway.
+            "-egtFormats", "",
             "-timeIncrement", "-1", "-firstNPS", "-1", "-secondNPS", "-1", "-firstTimeOdds", "1",
             "-secondTimeOdds", "1", "-usePolyglotBook", "false", "-checkMates", "true",
             "-materialDraws", "true", "-trivialDraws", "false", "-ruleMoves", "51", "-repeatsToDraw", "6",
@@ -400,20 +404,21 @@ def eloWithError(wins, draws, losses):
 def formatElo(value):
     if value is None:
         return "-"
-    return "%+.0f" % value if math.isfinite(value) else ("+inf" if value > 0 else "-inf")
+    return "%+.0f" % (round(value) + 0.0) if math.isfinite(value) else ("+inf" if value > 0 else "-inf")
 
 
 def protocolErrors(instance, role):
     """Lines from an engine that tell of a fault: under xboard "Error"/"Illegal move", under
-    polyglot "bestmove 0000" or an "info string" that is not about setoption."""
+    polyglot a null bestmove or (from Drask) an "info string" that is not about setoption."""
     engine = instance.engines[0 if role == "first" else 1]
     count = 0
     if engine.uci:
         log = os.path.join(instance.dir, role, "polyglot.log")
         if os.path.exists(log):
+            # Peers write "info string" for what they load; Drask only about refused input.
             for line in open(log, errors="replace"):
-                if "Engine->Adapter: bestmove 0000" in line or (
-                        "Engine->Adapter: info string" in line and "setoption" not in line):
+                if re.search(r"Engine->Adapter: bestmove (0000|\(none\)|a1a1)", line) or (
+                        engine.drask and "Engine->Adapter: info string" in line and "setoption" not in line):
                     count += 1
     elif os.path.exists(instance.log):
         tag = "<first : " if role == "first" else "<second: "
