@@ -6,7 +6,7 @@ to a core of its own, each playing a slice of the opening pairs of bench/matchsu
 Debian's polyglot. Not part of the test command.
 
     bench/strength.py -a SPEC -b SPEC [-g GAMES] [-c CLOCK] [-j JOBS] [-d DIR]
-                      [--cpus LIST] [--pgn-names]
+                      [--cpus LIST]
 
   SPEC   a peer: fairymax, phalanx, sjeng, hoichess (xboard); toga2, glaurung,
          ethereal-chess, stockfish (UCI, one thread, own book off, Hash 64), then optional
@@ -15,6 +15,7 @@ Debian's polyglot. Not part of the test command.
          become lines of the DRASKx.ini written in the engine's working directory
          ("SEARCH strong", "HASH 64", other keys as given); with "uci" they become
          setoption lines sent by polyglot ("Search" "Hash", other names as given).
+         i=FILE is copied into that DRASKx.ini first (the options' lines come after it).
   -g     games (default 20; rounded up to even: each opening is played with both colours)
   -c     clock: MOVES/SECONDS (40/60: 40 moves in a minute, repeating) or BASE+INC in
          seconds (10+0.1) (default 40/60)
@@ -77,6 +78,7 @@ class Engine:
         self.uci = False
         self.drask = False
         self.fairymax = self.name == "fairymax"
+        self.iniFile = None
         if self.name in XBOARD_PEERS or self.name in UCI_PEERS:
             self.program = os.path.join(GAMES_DIR, self.name)
             if not os.access(self.program, os.X_OK):
@@ -100,7 +102,9 @@ class Engine:
                 if word == "uci":
                     self.uci = True
                 elif word.startswith("i="):
-                    self.args.append("i=" + os.path.abspath(word[2:]))
+                    self.iniFile = os.path.abspath(word[2:])
+                    if not os.path.isfile(self.iniFile):
+                        sys.exit("no ini file %s" % self.iniFile)
                 else:
                     self.options.append(self.keyValue(word))
         for word in [self.program] + self.args:
@@ -130,9 +134,14 @@ class Engine:
             f.write("#!/bin/sh\necho $$ >> %s\nexec %s\n" % (shlex.quote(pids), " ".join(
                 shlex.quote(w) for w in [self.program] + self.args)))
         os.chmod(wrapper, 0o755)
-        if self.drask and not self.uci:
+        if self.drask:
+            # The engine's own DRASKx.ini in its working directory: the given i= file, then
+            # the options (in xboard mode), so that a later line of the same key wins.
+            given = open(self.iniFile, errors="replace").read() if self.iniFile else ""
+            if given and not given.endswith("\n"):
+                given += "\n"
             with open(os.path.join(work, "DRASKx.ini"), "w") as f:
-                f.write("".join(line + "\n" for line in self.iniLines()))
+                f.write(given + "".join(line + "\n" for line in (self.iniLines() if not self.uci else [])))
         if not self.uci:
             return wrapper
         ini = os.path.join(work, "polyglot.ini")
