@@ -109,7 +109,7 @@ for mode in "${modeList[@]}"; do
     # nothing is saved back. The clock options come last: -inc overrides -timeIncrement.
     DISPLAY=$display /usr/games/xboard \
       -fcp "$dir/drask64" -fd "$dir" -scp "$command" -sd "$dir" \
-      -matchGames "$games" -matchPause 1000 -lgf "$dir/openings.pgn" -lgi -2 -rewindIndex 10 \
+      -matchGames "$games" -matchPause 1000 -lgf "$dir/openings.pgn" -lgi -2 -rewindIndex "$openingCount" \
       -autoCallFlag true -testClaims true \
       -saveGameFile "$pgn" -debugMode true -nameOfDebugFile "$log" \
       -popupExitMessage false -popupMoveErrors false -soundProgram true -saveSettingsOnExit false \

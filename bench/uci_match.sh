@@ -81,7 +81,7 @@ for opponent in "${list[@]}"; do
   HOME=$dir DISPLAY=$display /usr/games/xboard \
     -fcp "/usr/games/polyglot -noini -ec $dir/drask64 -ed $dir -log true -lf $uciLog" -fd "$dir" \
     -scp "$command" -sd "$dir" \
-    -matchGames "$games" -matchPause 1000 -lgf "$dir/openings.pgn" -lgi -2 -rewindIndex 10 \
+    -matchGames "$games" -matchPause 1000 -lgf "$dir/openings.pgn" -lgi -2 -rewindIndex "$openingCount" \
     -xponder -autoCallFlag true -testClaims true \
     -saveGameFile "$pgn" -debugMode true -nameOfDebugFile "$log" \
     -popupExitMessage false -popupMoveErrors false -soundProgram true -saveSettingsOnExit false \
