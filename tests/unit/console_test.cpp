@@ -16,6 +16,7 @@
 #include "search/searchhooks.h"
 #include "search/searchlimits.h"
 #include "search/searchparams.h"
+#include "pipedstdin.h"
 #include "testsupport.h"
 
 // The settings commands, run as the interpreter runs them: the line in commandBuffer,

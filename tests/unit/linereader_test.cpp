@@ -10,6 +10,7 @@
 
 #include "frontend/linereader.h"
 #include "frontend/uciinput.h"
+#include "pipedstdin.h"
 #include "testsupport.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "pipedstdin.h"
 #include "testsupport.h"
 #include "util/platform.h"
 

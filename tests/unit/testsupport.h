@@ -1,7 +1,6 @@
 #pragma once
 // Test support: positions from FEN text, a check of every board invariant, the state a
-// search sets before an iteration, and standard input from a pipe.
-#include <cstddef>
+// search sets before an iteration. (Shared with the fuzz targets: no GoogleTest here.)
 #include <string>
 #include "board/board.h"
 
@@ -18,27 +17,3 @@ Move findMove(const std::string& coordinates);
 std::string coordinateText(Move move);
 // The state the driver sets before an iteration, for calling the searches directly.
 void prepareSearch();
-
-// While it lives, standard input is the read end of a pipe that the test writes into,
-// read as the program reads it: unbuffered, so that the count of waiting bytes covers
-// everything not yet read. The previous standard input comes back afterwards.
-struct PipedStdin {
-    PipedStdin();
-    ~PipedStdin();
-    PipedStdin(const PipedStdin&) = delete;
-    PipedStdin& operator=(const PipedStdin&) = delete;
-
-    // Bytes for the program to read.
-    void send(const std::string& bytes);
-    // Closes the write end: once the bytes are read, the input has ended.
-    void endInput();
-    // A fresh pipe under standard input, after the end of the last one was seen.
-    void renew();
-    // Bytes sent and not yet read.
-    static int waiting();
-    // Takes n bytes off the pipe behind the stream's back.
-    static void drain(size_t n);
-
-    int savedStdin = -1;
-    int writeEnd = -1;
-};

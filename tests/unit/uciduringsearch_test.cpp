@@ -18,6 +18,7 @@
 #include "search/searchhooks.h"
 #include "search/searchlimits.h"
 #include "search/searchparams.h"
+#include "pipedstdin.h"
 #include "testsupport.h"
 
 namespace {

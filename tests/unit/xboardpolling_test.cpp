@@ -16,6 +16,7 @@
 #include "search/search.h"
 #include "search/searchlimits.h"
 #include "search/searchparams.h"
+#include "pipedstdin.h"
 #include "testsupport.h"
 
 namespace {
