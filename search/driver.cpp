@@ -6,6 +6,7 @@
 #include "search/search.h"
 #include "search/searchhooks.h"
 #include "search/searchparams.h"
+#include "search/strongsearch.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ Move findBestMove() {
         searchHooks->forcedMove(lastLegal);
         return lastLegal;
     }
+    if (searchType == SearchType::STRONG) return findStrongBestMove();
 
     searchHooks->searchStarts();
     resetSearch();
