@@ -186,6 +186,7 @@ bool runUciSearch(const UciLimits& limits) {
     uciSearch.ponderBudget = budget;
     infiniteSearch = limits.ponder || limits.infinite || budget == 0;
     board.maxSearchTime = budget;
+    fixedTimeBudget = limits.clock.moveTimeMs >= 0;
 
     rootChoiceCount = 0;
     if (limits.restricted && limits.choiceCount == 0) {

@@ -12,6 +12,7 @@ double STOP_FRAC = 0.6;
 int NULLMOVE_REDUCTION = 4;
 int NULLMOVE_LIMIT = 269;
 SearchType searchType = SearchType::CLASSIC;
+int fixedTimeBudget = 1;
 
 // The products are stored in a double before they are truncated or narrowed: the x87
 // arithmetic of the 32-bit builds would otherwise keep them at extended precision, and
@@ -44,4 +45,5 @@ void initSearchParams() {
     NULLMOVE_REDUCTION = 4;
     NULLMOVE_LIMIT = 269;
     searchType = SearchType::CLASSIC;
+    fixedTimeBudget = 1;
 }

@@ -39,6 +39,11 @@ double stopFracFromPercent(int percent);
 // STOP_FRAC as a whole percentage (60 for 0.6).
 int stopFracPercent();
 
+// The time budget is a fixed time for this move (the console's, UCI "movetime", xboard
+// "st"), not a share of a clock: the strong search then spends it all instead of
+// keeping some for later moves.
+extern int fixedTimeBudget;
+
 // Which search findBestMove runs: the classic one, or the strong one with its table.
 enum class SearchType { CLASSIC, STRONG };
 extern SearchType searchType;

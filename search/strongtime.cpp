@@ -4,6 +4,7 @@
 // not finish in time would mostly be wasted, and a settled move needs no more.
 #include "board/board.h"
 #include "search/search.h"
+#include "search/searchparams.h"
 #include "search/strongsearch.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr int SOFT_STEPS = sizeof SOFT_PERCENT / sizeof SOFT_PERCENT[0];
 }  // namespace
 
 bool strongIterationAllowed(int stableIterations) {
+    if (fixedTimeBudget) return true;
     const int step = stableIterations < 0 ? 0 : (stableIterations >= SOFT_STEPS ? SOFT_STEPS - 1 : stableIterations);
     const uint64_t soft = board.maxSearchTime / 100 * static_cast<uint64_t>(SOFT_PERCENT[step]) +
                           board.maxSearchTime % 100 * static_cast<uint64_t>(SOFT_PERCENT[step]) / 100;
