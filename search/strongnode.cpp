@@ -111,6 +111,8 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
     const bool rootNode = ply == 0;
     const bool pvNode = beta - alpha > 1;
     board.pvLength[ply] = ply;
+    // The clock or the node limit stopped the search at the move that led here.
+    if (board.stopSearch) return 0;
 
     // 1. Out of check at the horizon: the captures decide.
     const bool checked = inCheck();

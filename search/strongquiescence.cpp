@@ -14,6 +14,8 @@
 int strongQuiescence(int ply, int alpha, int beta) {
     const bool pvNode = beta - alpha > 1;
     board.pvLength[ply] = ply;
+    // The clock or the node limit stopped the search at the move that led here.
+    if (board.stopSearch) return 0;
     if (!searchRoomAt(ply)) return searchEvaluate();
 
     TableHit hit{};
