@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include "board/board.h"
+#include "board/hashkeys.h"
 #include "frontend/fen.h"
 #include "search/search.h"
 #include "search/searchhooks.h"
@@ -27,13 +28,15 @@ struct BenchPosition {
 
 // Openings, a middlegame and endgames, at depths of a few tenths of a second each.
 const BenchPosition BENCH_POSITIONS[] = {
-    {"start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR", "w", "KQkq", "-", 0, 9, 13},
-    {"kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R", "w", "KQkq", "-", 0, 7, 11},
-    {"sicilian", "r1b1kb1r/1pqp1ppp/p1n1pn2/8/3NP3/2N1B3/PPP1BPPP/R2QK2R", "w", "KQkq", "-", 4, 7, 11},
-    {"rook-end", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8", "w", "-", "-", 0, 11, 16},
-    {"queen-end", "8/6pk/1p6/8/PP3p1p/5P2/4KP1q/3Q4", "w", "-", "-", 0, 10, 14},
-    {"minor-end", "8/3k4/3p4/p2P1p2/P2P1P2/5K2/3B4/5b2", "w", "-", "-", 0, 14, 20},
+    {"start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR", "w", "KQkq", "-", 0, 9, 18},
+    {"kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R", "w", "KQkq", "-", 0, 7, 15},
+    {"sicilian", "r1b1kb1r/1pqp1ppp/p1n1pn2/8/3NP3/2N1B3/PPP1BPPP/R2QK2R", "w", "KQkq", "-", 4, 7, 15},
+    {"rook-end", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8", "w", "-", "-", 0, 11, 22},
+    {"queen-end", "8/6pk/1p6/8/PP3p1p/5P2/4KP1q/3Q4", "w", "-", "-", 0, 10, 18},
+    {"minor-end", "8/3k4/3p4/p2P1p2/P2P1P2/5K2/3B4/5b2", "w", "-", "-", 0, 14, 26},
 };
+
+constexpr uint32_t BENCH_KEY_SEED = 1;
 
 }  // namespace
 
@@ -43,7 +46,12 @@ int runBench(SearchType type) {
     initSearchParams();
     searchType = type;
     const bool strong = type == SearchType::STRONG;
-    if (strong) resizeTable(DEFAULT_TABLE_MB);
+    if (strong) {
+        resizeTable(DEFAULT_TABLE_MB);
+        // The keys are drawn from the clock at start-up; the table's contents, and so the
+        // count, depend on them.
+        initKeysFromSeed(BENCH_KEY_SEED);
+    }
     Timer timer;
     timer.zero();
     timer.start();

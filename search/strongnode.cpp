@@ -32,7 +32,6 @@ constexpr int FUTILITY_MARGIN = 60;
 constexpr int LATE_MOVE_DEPTH = 8;
 constexpr int SEE_PRUNE_DEPTH = 8;
 constexpr int SEE_CAPTURE_MARGIN = 70;
-constexpr int SEE_QUIET_MARGIN = 45;
 constexpr int NULL_VERIFY_DEPTH = 12;
 constexpr int MAX_QUIETS_TRIED = 64;
 
@@ -208,12 +207,32 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
     int searched = 0;
     Move quietsTried[MAX_QUIETS_TRIED];
     int quietCount = 0;
+    bool skipQuiets = false;
     for (int index = first; index < end; index++) {
         const Move move = pickMove(index, end);
         const int32_t order = strongOrderValue[index];
         if (checked && !mayAnswerCheck(move, evasions)) continue;
         if (rootNode && rootChoiceCount > 0 && !rootChoiceAllowed(move)) continue;
         const bool quiet = !move.isCapture() && !move.isPromotion();
+
+        // 9. Moves unlikely to matter near the horizon, once a score is secured: quiet
+        // ones past a count or far below alpha (and every quiet one after them), losing
+        // captures by more than the depth allows. Decided before the move is made.
+        if (!rootNode && !checked && bestScore > -MATE_THRESHOLD) {
+            if (quiet) {
+                if (skipQuiets) continue;
+                const bool late = depth <= LATE_MOVE_DEPTH && quietCount >= lateMoveCount(depth, improving);
+                const bool futile = depth <= FUTILITY_DEPTH && staticEval + FUTILITY_BASE + FUTILITY_MARGIN * depth <= alpha;
+                if (late || futile) {
+                    skipQuiets = true;
+                    continue;
+                }
+            } else if (depth <= SEE_PRUNE_DEPTH && order < ORDER_GOOD_CAPTURE &&
+                       strongExchangeValue[index] < -SEE_CAPTURE_MARGIN * depth) {
+                continue;
+            }
+        }
+
         makeMove(move);
         if (leftInCheckAfter(move, checked, evasions)) {
             unmakeMove(move);
@@ -221,23 +240,6 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
         }
         legal++;
         const bool givesCheck = inCheck();
-
-        // 9. Moves unlikely to matter near the horizon, once a score is secured.
-        if (!rootNode && !checked && !givesCheck && bestScore > -MATE_THRESHOLD) {
-            if (quiet) {
-                const bool late = depth <= LATE_MOVE_DEPTH && quietCount >= lateMoveCount(depth, improving);
-                const bool futile = depth <= FUTILITY_DEPTH && staticEval + FUTILITY_BASE + FUTILITY_MARGIN * depth <= alpha;
-                if (late || futile) {
-                    unmakeMove(move);
-                    continue;
-                }
-            } else if (depth <= SEE_PRUNE_DEPTH && order < ORDER_GOOD_CAPTURE &&
-                       strongExchangeValue[index] < -SEE_CAPTURE_MARGIN * depth) {
-                unmakeMove(move);
-                continue;
-            }
-        }
-        (void)SEE_QUIET_MARGIN;
 
         countNode();
         searched++;
