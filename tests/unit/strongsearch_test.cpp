@@ -2,9 +2,11 @@
 // rule inside the tree, the depth and node limits kept exactly, the same count twice.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "board/board.h"
+#include "board/hashkeys.h"
 #include "board/notation.h"
 #include "eval/evaluate.h"
 #include "frontend/settings.h"
@@ -16,6 +18,12 @@
 #include "testsupport.h"
 
 namespace {
+
+// DRASK_KEY_SEED, to rerun the tests with other keys; 1 by default.
+uint32_t keySeed() {
+    const char* text = std::getenv("DRASK_KEY_SEED");
+    return text ? static_cast<uint32_t>(std::strtoul(text, nullptr, 10)) : 1u;
+}
 
 int lastDepth = 0;
 int lastScore = 0;
@@ -41,6 +49,8 @@ protected:
     void SetUp() override {
         initEngineOnce();
         initSettings();
+        // The keys come from the clock; the table's contents depend on them.
+        initKeysFromSeed(keySeed());
         searchHooks = &RECORDING_HOOKS;
         searchType = SearchType::STRONG;
         ASSERT_TRUE(resizeTable(1));
