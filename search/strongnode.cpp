@@ -207,31 +207,12 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
     int searched = 0;
     Move quietsTried[MAX_QUIETS_TRIED];
     int quietCount = 0;
-    bool skipQuiets = false;
     for (int index = first; index < end; index++) {
         const Move move = pickMove(index, end);
         const int32_t order = strongOrderValue[index];
         if (checked && !mayAnswerCheck(move, evasions)) continue;
         if (rootNode && rootChoiceCount > 0 && !rootChoiceAllowed(move)) continue;
         const bool quiet = !move.isCapture() && !move.isPromotion();
-
-        // 9. Moves unlikely to matter near the horizon, once a score is secured: quiet
-        // ones past a count or far below alpha (and every quiet one after them), losing
-        // captures by more than the depth allows. Decided before the move is made.
-        if (!rootNode && !checked && bestScore > -MATE_THRESHOLD) {
-            if (quiet) {
-                if (skipQuiets) continue;
-                const bool late = depth <= LATE_MOVE_DEPTH && quietCount >= lateMoveCount(depth, improving);
-                const bool futile = depth <= FUTILITY_DEPTH && staticEval + FUTILITY_BASE + FUTILITY_MARGIN * depth <= alpha;
-                if (late || futile) {
-                    skipQuiets = true;
-                    continue;
-                }
-            } else if (depth <= SEE_PRUNE_DEPTH && order < ORDER_GOOD_CAPTURE &&
-                       strongExchangeValue[index] < -SEE_CAPTURE_MARGIN * depth) {
-                continue;
-            }
-        }
 
         makeMove(move);
         if (leftInCheckAfter(move, checked, evasions)) {
@@ -240,6 +221,25 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
         }
         legal++;
         const bool givesCheck = inCheck();
+
+        // 9. Moves unlikely to matter near the horizon, once a score is secured: quiet
+        // ones past a count or far below alpha, captures losing more than the depth
+        // allows. Not a check: a quiet check is where a tactic hides (the move is made
+        // to tell; passing them over unseen lost 13 Win At Chess positions of 300).
+        if (!rootNode && !checked && !givesCheck && bestScore > -MATE_THRESHOLD) {
+            bool pruned = false;
+            if (quiet) {
+                pruned = (depth <= LATE_MOVE_DEPTH && quietCount >= lateMoveCount(depth, improving)) ||
+                         (depth <= FUTILITY_DEPTH && staticEval + FUTILITY_BASE + FUTILITY_MARGIN * depth <= alpha);
+            } else {
+                pruned = depth <= SEE_PRUNE_DEPTH && order < ORDER_GOOD_CAPTURE &&
+                         strongExchangeValue[index] < -SEE_CAPTURE_MARGIN * depth;
+            }
+            if (pruned) {
+                unmakeMove(move);
+                continue;
+            }
+        }
 
         countNode();
         searched++;
