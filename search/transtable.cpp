@@ -16,11 +16,7 @@ uint64_t bucketCount = 0;
 int megabytes = DEFAULT_TABLE_MB;
 uint8_t generation = 0;
 
-inline TableBucket& bucketOf(uint64_t key) {
-    // bucketCount is at most 2^24, so the product fits 64 bits.
-    const uint64_t index = (static_cast<uint64_t>(static_cast<uint32_t>(key)) * bucketCount) >> 32;
-    return buckets[index];
-}
+inline TableBucket& bucketOf(uint64_t key) { return buckets[bucketIndex(key, bucketCount)]; }
 
 inline uint32_t checkOf(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
 inline Bound boundOf(const TableEntry& e) { return static_cast<Bound>(e.ageBound & 3); }
@@ -42,10 +38,21 @@ inline int fromTableScore(int score, int ply) {
 
 }  // namespace
 
+uint64_t bucketIndex(uint64_t key, uint64_t count) {
+    // count is at most 2^24, so the product fits 64 bits.
+    return (static_cast<uint64_t>(static_cast<uint32_t>(key)) * count) >> 32;
+}
+
+uint64_t bucketsForMegabytes(int mb) {
+    if (mb < MIN_TABLE_MB) mb = MIN_TABLE_MB;
+    if (mb > MAX_TABLE_MB) mb = MAX_TABLE_MB;
+    return static_cast<uint64_t>(mb) * BYTES_PER_MB / sizeof(TableBucket);
+}
+
 bool resizeTable(int mb) {
     if (mb < MIN_TABLE_MB) mb = MIN_TABLE_MB;
     if (mb > MAX_TABLE_MB) mb = MAX_TABLE_MB;
-    const uint64_t count = static_cast<uint64_t>(mb) * BYTES_PER_MB / sizeof(TableBucket);
+    const uint64_t count = bucketsForMegabytes(mb);
     if (buckets && count == bucketCount) {
         clearTable();
         return true;
@@ -57,7 +64,7 @@ bool resizeTable(int mb) {
     void* memory = std::calloc(static_cast<size_t>(count), sizeof(TableBucket));
     if (!memory && megabytes != mb) {
         // Refused: back to the size in force before.
-        const uint64_t previous = static_cast<uint64_t>(megabytes) * BYTES_PER_MB / sizeof(TableBucket);
+        const uint64_t previous = bucketsForMegabytes(megabytes);
         memory = std::calloc(static_cast<size_t>(previous), sizeof(TableBucket));
         if (memory) {
             buckets = static_cast<TableBucket*>(memory);

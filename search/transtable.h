@@ -56,6 +56,10 @@ constexpr int TABLE_MATE_THRESHOLD = 20000 - 64;
 // Sets the size in megabytes (held to MIN_TABLE_MB..MAX_TABLE_MB) and takes the memory,
 // emptied; false when the system refuses it (the table then keeps its previous size).
 bool resizeTable(int megabytes);
+// The buckets a table of the size takes (the size held to the bounds), and the bucket of
+// a key in a table of that many: below the count for every key.
+uint64_t bucketsForMegabytes(int megabytes);
+uint64_t bucketIndex(uint64_t key, uint64_t count);
 // The size in force, in megabytes, and in buckets (0 before the memory is taken).
 int tableMegabytes();
 uint64_t tableBucketCount();

@@ -130,14 +130,30 @@ TEST_F(TableTest, ClearEmptiesEveryEntry) {
     for (uint32_t i = 0; i < 1000; i++) EXPECT_FALSE(probeTable(keyInBucket(i * 2654435761u, i), 0, &hit));
 }
 
-// Every size from 1 to 1024 MB: the bucket count fills it, the table starts empty, and
-// the first and the last bucket are reached. Out-of-range sizes are held to the bounds.
-TEST_F(TableTest, ResizeToEverySize) {
-    const uint64_t first = keyInBucket(0, 1), last = keyInBucket(0xFFFFFFFFu, 2);
+// Every size from 1 to 1024 MB fills its megabytes with buckets, and every key's bucket
+// is one of them (the lowest and highest key bits of a bucket index checked for each).
+TEST_F(TableTest, EverySizeHasItsBucketsAndEveryKeyOneOfThem) {
     for (int mb = MIN_TABLE_MB; mb <= MAX_TABLE_MB; mb++) {
+        const uint64_t count = bucketsForMegabytes(mb);
+        ASSERT_EQ(count * sizeof(TableBucket), static_cast<uint64_t>(mb) * 1024 * 1024) << mb << " MB";
+        ASSERT_EQ(bucketIndex(0, count), 0u);
+        ASSERT_EQ(bucketIndex(0xFFFFFFFFu, count), count - 1) << mb << " MB";
+        ASSERT_LT(bucketIndex(0x80000000u, count), count);
+    }
+    EXPECT_EQ(bucketsForMegabytes(0), bucketsForMegabytes(MIN_TABLE_MB));
+    EXPECT_EQ(bucketsForMegabytes(5000), bucketsForMegabytes(MAX_TABLE_MB));
+}
+
+// Sizes at the bounds, around powers of two and between them: the memory is taken, the
+// table starts empty, and the first and the last bucket are reached. Out-of-range sizes
+// are held to the bounds.
+TEST_F(TableTest, ResizeToSizesOfEveryKind) {
+    const uint64_t first = keyInBucket(0, 1), last = keyInBucket(0xFFFFFFFFu, 2);
+    const int sizes[] = {1, 2, 3, 5, 7, 16, 17, 100, 255, 256, 257, 511, 512, 513, 1000, 1023, 1024, 16};
+    for (int mb : sizes) {
         ASSERT_TRUE(resizeTable(mb)) << mb << " MB";
         ASSERT_EQ(tableMegabytes(), mb);
-        ASSERT_EQ(tableBucketCount(), static_cast<uint64_t>(mb) * 1024 * 1024 / sizeof(TableBucket));
+        ASSERT_EQ(tableBucketCount(), bucketsForMegabytes(mb));
         TableHit hit{};
         ASSERT_FALSE(probeTable(first, 0, &hit)) << mb << " MB";
         ASSERT_FALSE(probeTable(last, 0, &hit)) << mb << " MB";
@@ -150,7 +166,8 @@ TEST_F(TableTest, ResizeToEverySize) {
     struct Held {
         int asked, held;
     };
-    const Held held[] = {{0, MIN_TABLE_MB}, {-5, MIN_TABLE_MB}, {1025, MAX_TABLE_MB}, {1 << 30, MAX_TABLE_MB}};
+    // Alternating, so that no size repeats: a repeated size only empties the table.
+    const Held held[] = {{0, MIN_TABLE_MB}, {1025, MAX_TABLE_MB}, {-5, MIN_TABLE_MB}, {1 << 30, MAX_TABLE_MB}};
     for (const Held& h : held) {
         ASSERT_TRUE(resizeTable(h.asked));
         EXPECT_EQ(tableMegabytes(), h.held) << h.asked;
