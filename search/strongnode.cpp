@@ -35,7 +35,7 @@ constexpr int SEE_CAPTURE_MARGIN = 70;
 constexpr int NULL_VERIFY_DEPTH = 12;
 constexpr int MAX_QUIETS_TRIED = 64;
 
-// Late move reductions, [depth][moves searched]: about ln(d) ln(m) / 2.
+// Late move reductions, [depth][moves searched]: 0.75 + ln(d) ln(m) / 2.25, truncated.
 struct ReductionTable {
     int8_t r[64][64];
 };
@@ -160,9 +160,8 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
 
         // 6. Null move: if passing still holds beta, a move would too. Not twice in a row,
         // and not without pieces (zugzwang). Deep ones are verified without null moves.
-        if (depth >= 2 && eval >= beta && staticEval >= beta && ply >= nullMinPly &&
-            !strongPlies[ply > 0 ? ply - 1 : 0].nullMove &&
-            ply > 0 && sidePieceMaterial() > 0) {
+        if (depth >= 2 && eval >= beta && staticEval >= beta && ply >= nullMinPly && ply > 0 &&
+            !strongPlies[ply - 1].nullMove && sidePieceMaterial() > 0) {
             int reduction = 3 + depth / 4 + ((eval - beta) / 150 < 3 ? (eval - beta) / 150 : 3);
             strongPlies[ply].move.clearMove();
             strongPlies[ply].nullMove = true;
@@ -292,8 +291,6 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
     // 12. No legal move: mate or stalemate; a fifty-move draw otherwise.
     if (legal == 0) return checked ? ply - MATE_SCORE - 1 : STALEMATE_SCORE;
     if (checked && board.fiftyMove >= 100 && !rootNode) return DRAW_SCORE;
-    // Every legal move was pruned: the node stands at what the pruning assumed.
-    if (searched == 0) return alpha;
 
     // 13. What the cut-off teaches the ordering, and what the table keeps.
     if (bestScore >= beta && !bestMove.isCapture() && !bestMove.isPromotion())
