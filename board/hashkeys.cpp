@@ -24,8 +24,10 @@ uint64_t random64() {
     return r1 ^ (r2 << 15) ^ (r3 << 30) ^ (r4 << 45) ^ (r5 << 60);
 }
 
-void initKeys() {
-    seedRandom(static_cast<uint32_t>(std::time(nullptr)));
+void initKeys() { initKeysFromSeed(static_cast<uint32_t>(std::time(nullptr))); }
+
+void initKeysFromSeed(uint32_t seed) {
+    seedRandom(seed);
     for (int s = 0; s < 64; s++) {
         hashKeys.epKey[s] = random64();
         for (int code = 0; code < 16; code++) hashKeys.pieceKey[s][code] = random64();

@@ -15,6 +15,9 @@ struct HashKeys {
 extern HashKeys hashKeys;
 
 void initKeys();
+// The same keys from a given seed instead of the clock: for a search that must count the
+// same nodes in every run (the strong search's table is keyed by them).
+void initKeysFromSeed(uint32_t seed);
 uint64_t random64();
 // The key of the board's position computed from scratch.
 uint64_t computeHashKey();

@@ -8,6 +8,7 @@
 #include "frontend/linereader.h"
 #include "search/searchparams.h"
 #include "search/searchlimits.h"
+#include "search/transtable.h"
 
 char iniFileName[PATH_SIZE] = "DRASKx.ini";
 char programPath[PATH_SIZE];
@@ -39,6 +40,14 @@ int applyIniLine(const char* line) {
         if (found) NULLMOVE_LIMIT = number;
     } else if (matchKey(line, "STOP_FRAC", &number, &found)) {
         if (found) STOP_FRAC = stopFracFromPercent(number);
+    } else if (std::strncmp(line, "SEARCH", 6) == 0) {
+        char word[WORD_SIZE];
+        if (firstWord(line + 6, word, WORD_SIZE)) {
+            if (std::strcmp(word, "strong") == 0) searchType = SearchType::STRONG;
+            else if (std::strcmp(word, "classic") == 0) searchType = SearchType::CLASSIC;
+        }
+    } else if (matchKey(line, "HASH", &number, &found)) {
+        if (found) resizeTable(number);
     }
     return 1;
 }

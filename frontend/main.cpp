@@ -9,6 +9,7 @@
 #include "frontend/linereader.h"
 #include "frontend/settings.h"
 #include "frontend/usage.h"
+#include "search/searchparams.h"
 #include "frontend/version.h"
 #include "util/platform.h"
 
@@ -39,10 +40,17 @@ void takeIniFileName(int argc, char* argv[]) {
     }
 }
 
-// The argument "bench" runs the benchmark instead of the interpreter.
+// The argument "bench" runs the benchmark instead of the interpreter; "bench strong"
+// runs it with the strong search.
 bool benchAsked(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "bench") == 0) return true;
+    return false;
+}
+
+bool strongAsked(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "strong") == 0) return true;
     return false;
 }
 
@@ -72,7 +80,7 @@ int main(int argc, char* argv[]) {
     if (benchAsked(argc, argv)) {
         // Nothing but the benchmark's own lines: frameworks read the last one.
         initEngine();
-        return runBench();
+        return runBench(strongAsked(argc, argv) ? SearchType::STRONG : SearchType::CLASSIC);
     }
 
     std::printf("%s v%s\n", PROGRAM_NAME, PROGRAM_VERSION);

@@ -13,6 +13,8 @@
 #include "search/searchhooks.h"
 #include "search/searchlimits.h"
 #include "search/searchparams.h"
+#include "search/strongsearch.h"
+#include "search/transtable.h"
 
 namespace {
 
@@ -98,6 +100,10 @@ void printIdentity() {
                     option.max);
     }
     std::printf("option name Ponder type check default %s\n", ponderOption ? "true" : "false");
+    std::printf("option name Search type combo default %s var classic var strong\n",
+                searchType == SearchType::STRONG ? "strong" : "classic");
+    std::printf("option name Hash type spin default %d min %d max %d\n", tableMegabytes(), MIN_TABLE_MB, MAX_TABLE_MB);
+    std::printf("option name Clear Hash type button\n");
     std::printf("uciok\n");
     std::fflush(stdout);
 }
@@ -225,6 +231,38 @@ bool commandSetOption(const char* args) {
             infoString("setoption: Ponder takes the value true or false");
         return true;
     }
+    if (equalsIgnoringCase(name, "Search")) {
+        if (hasValue && (equalsIgnoringCase(value, "classic") || equalsIgnoringCase(value, "strong")))
+            searchType = equalsIgnoringCase(value, "strong") ? SearchType::STRONG : SearchType::CLASSIC;
+        else
+            infoString("setoption: Search takes the value classic or strong");
+        return true;
+    }
+    if (equalsIgnoringCase(name, "Clear Hash")) {
+        clearStrongSearch();
+        return true;
+    }
+    if (equalsIgnoringCase(name, "Hash")) {
+        long long number = 0;
+        if (!hasValue || !readInteger(value, &number)) {
+            std::snprintf(message, sizeof message, "setoption: Hash takes a whole number of megabytes from %d to %d",
+                          MIN_TABLE_MB, MAX_TABLE_MB);
+            infoString(message);
+            return true;
+        }
+        const int held = clampInt(number, MIN_TABLE_MB, MAX_TABLE_MB);
+        if (held != number) {
+            std::snprintf(message, sizeof message, "setoption: Hash held to %d (from %d to %d)", held, MIN_TABLE_MB,
+                          MAX_TABLE_MB);
+            infoString(message);
+        }
+        if (!resizeTable(held)) {
+            std::snprintf(message, sizeof message, "setoption: no memory for %d MB: the table keeps %d MB", held,
+                          tableMegabytes());
+            infoString(message);
+        }
+        return true;
+    }
     for (const SpinOption& option : SPIN_OPTIONS) {
         if (!equalsIgnoringCase(name, option.name)) continue;
         long long number = 0;
@@ -255,6 +293,7 @@ bool commandUci(const char*) {
 
 bool commandUciNewGame(const char*) {
     newGame();
+    clearStrongSearch();
     positionGiven = false;
     return true;
 }

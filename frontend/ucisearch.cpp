@@ -173,6 +173,7 @@ bool runUciSearch(const UciLimits& go) {
     limits.timeMs = budget;
     // "movetime" is the time to search: iterations go on until the clock ends the search.
     limits.wholeBudget = go.clock.moveTimeMs >= 0;
+    limits.fixedTime = go.clock.moveTimeMs >= 0;
     // One legal move with only the clock to limit it is answered at once, with the score
     // of a one-ply search; under any other limit it is searched like any position.
     uciSearch.forcedOnClock = go.clock.moveTimeMs < 0 && budget > 0 && go.depth == 0 && go.nodes == 0 &&

@@ -18,6 +18,8 @@
 #include "search/searchparams.h"
 #include "util/output.h"
 #include "search/searchlimits.h"
+#include "search/strongsearch.h"
+#include "search/transtable.h"
 
 uint8_t engineSide = 0;
 int postThinking = 1;
@@ -53,6 +55,7 @@ SearchLimits moveLimits() {
     SearchLimits limits;
     limits.depth = clampSearchDepth(board.maxSearchDepth);
     limits.timeMs = allotMoveTime();
+    limits.fixedTime = fixedMoveTime != 0;
     return limits;
 }
 
@@ -122,8 +125,28 @@ bool commandLevel(const char* line) {
 
 bool commandNew(const char*) {
     newGame();
+    clearStrongSearch();
     board.maxSearchDepth = MAX_SEARCH_DEPTH;
     engineSide = SIDE_BLACK;
+    return true;
+}
+
+// "memory N": the table's size in megabytes, held to what it allows.
+bool commandMemory(const char* line) {
+    long long mb = 0;
+    if (std::sscanf(line, "memory %lld", &mb) != 1) return true;
+    if (mb < MIN_TABLE_MB) mb = MIN_TABLE_MB;
+    if (mb > MAX_TABLE_MB) mb = MAX_TABLE_MB;
+    resizeTable(static_cast<int>(mb));
+    return true;
+}
+
+// "option NAME=VALUE" from the engine settings dialog: the one option is Search.
+bool commandOption(const char* line) {
+    char value[16] = "";
+    if (std::sscanf(line, "option Search=%15s", value) != 1) return true;
+    if (std::strcmp(value, "strong") == 0) searchType = SearchType::STRONG;
+    else if (std::strcmp(value, "classic") == 0) searchType = SearchType::CLASSIC;
     return true;
 }
 
@@ -155,6 +178,7 @@ bool commandPing(const char* line) {
 bool commandProtover(const char*) {
     static const char* const FEATURES[] = {"feature ping=1", "feature setboard=1", "feature colors=0",
                                            "feature usermove=1", "feature memory=1", "feature debug=1",
+                                           "feature option=\"Search -combo classic /// strong\"",
                                            "feature done=1"};
     for (const char* feature : FEATURES) {
         std::printf("%s", feature);
@@ -261,11 +285,11 @@ const XboardCommand XBOARD_COMMANDS[] = {
     {"hint", ignore, During::IGNORED, false},
     {"ics", ignore, During::STOPS, false},
     {"level", commandLevel, During::STOPS, false},
-    {"memory", ignore, During::STOPS, false},
+    {"memory", commandMemory, During::STOPS, false},
     {"name", ignore, During::STOPS, false},
     {"new", commandNew, During::STOPS, false},
     {"nopost", commandNopost, During::RUNS, false},
-    {"option", ignore, During::STOPS, false},
+    {"option", commandOption, During::STOPS, false},
     {"otim", commandOtim, During::RUNS, true},
     {"ping", commandPing, During::STOPS, false},
     {"post", commandPost, During::RUNS, false},

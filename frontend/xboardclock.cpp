@@ -1,6 +1,7 @@
 #include "frontend/xboardclock.h"
 
 #include "board/board.h"
+#include "search/searchparams.h"
 
 int32_t engineTimeMs = 0, opponentTimeMs = 0, incrementMs = 0;
 int32_t levelMoves = 0, levelMinutes = 0, levelSeconds = 0;

@@ -7,6 +7,7 @@
 #include "search/searchhooks.h"
 #include "search/searchlimits.h"
 #include "search/searchparams.h"
+#include "search/strongsearch.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ Move findBestMove(const SearchLimits& limits) {
         searchHooks->forcedMove(lastLegal);
         return lastLegal;
     }
+    if (searchType == SearchType::STRONG) return findStrongBestMove();
 
     searchHooks->searchStarts();
     resetSearch();

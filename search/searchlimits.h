@@ -22,6 +22,9 @@ struct SearchLimits {
     // The budget is the search's own fixed time ("movetime"): iterations go on until the
     // clock stops the search, STOP_FRAC does not end it at an iteration's end.
     bool wholeBudget = false;
+    // The budget is a fixed time for this move (the console's "time", UCI "movetime",
+    // xboard "st"), not a share of a clock: the strong search spends it whole.
+    bool fixedTime = true;
     // The root moves to choose among; none: every legal move. A move not among them is
     // skipped at the root.
     int rootChoiceCount = 0;

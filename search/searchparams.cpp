@@ -9,6 +9,7 @@ int searchForcedMoves = 0;
 double STOP_FRAC = 0.6;
 int NULLMOVE_REDUCTION = 4;
 int NULLMOVE_LIMIT = 269;
+SearchType searchType = SearchType::CLASSIC;
 
 // The products are stored in a double before they are truncated or narrowed: the x87
 // arithmetic of the 32-bit builds would otherwise keep them at extended precision, and
@@ -31,4 +32,5 @@ void initSearchParams() {
     STOP_FRAC = 0.6;
     NULLMOVE_REDUCTION = 4;
     NULLMOVE_LIMIT = 269;
+    searchType = SearchType::CLASSIC;
 }

@@ -26,5 +26,9 @@ double stopFracFromPercent(int percent);
 // STOP_FRAC as a whole percentage (60 for 0.6).
 int stopFracPercent();
 
+// Which search findBestMove runs: the classic one, or the strong one with its table.
+enum class SearchType { CLASSIC, STRONG };
+extern SearchType searchType;
+
 // Start-up values of everything above.
 void initSearchParams();

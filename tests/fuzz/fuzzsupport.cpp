@@ -23,6 +23,8 @@
 #include "movegen/perft.h"
 #include "search/search.h"
 #include "search/searchparams.h"
+#include "search/strongsearch.h"
+#include "search/transtable.h"
 #include "testsupport.h"
 #include "search/searchlimits.h"
 
@@ -143,6 +145,9 @@ void fuzzReset() {
     board.bestLineLength = 0;
     std::memset(board.historyWhite, 0, sizeof board.historyWhite);
     std::memset(board.historyBlack, 0, sizeof board.historyBlack);
+    // An input may have asked for a table of a gigabyte: each starts from the smallest.
+    if (tableMegabytes() != MIN_TABLE_MB) resizeTable(MIN_TABLE_MB);
+    clearStrongSearch();
     cleanWorkDir();
     stdinFromBytes(nullptr, 0);
 }
@@ -233,9 +238,17 @@ void checkAndExercise(const char* where, bool keepSearchSettings) {
         NULLMOVE_REDUCTION = 4;
         NULLMOVE_LIMIT = 269;
     }
-    const Move best = findBestMove(settingsLimits());
-    expectUnchanged(where, "the search", key, squares);
-    if (best.moveInt != 0) {
+    // Both searches, the strong one with what the input left in its table.
+    const SearchType asked = searchType;
+    searchType = SearchType::CLASSIC;
+    const Move classicBest = findBestMove(settingsLimits());
+    expectUnchanged(where, "the classic search", key, squares);
+    searchType = SearchType::STRONG;
+    const Move strongBest = findBestMove(settingsLimits());
+    expectUnchanged(where, "the strong search", key, squares);
+    searchType = asked;
+    for (const Move best : {classicBest, strongBest}) {
+        if (best.moveInt == 0) continue;
         // The move the search returns is one of the legal moves of the position.
         board.plyStart[0] = 0;
         const int count = generateMoves(0);

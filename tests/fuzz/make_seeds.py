@@ -47,6 +47,7 @@ XBOARD = [
     (1, "setboard " + HOSTILE_FENS[1] + "\nsd 2\ngo\n"),
     (3, "level 0 2:30 12\nst 10\nresult 1-0\nname x\nrandom\nusermove e2e5\n"),
     (0x80, "usermo"),
+    (5, "protover 2\nmemory 2\noption Search=strong\nnew\nlevel 40 5 0\ntime 3000\notim 3000\nusermove e2e4\n"),
 ]
 
 SETUP = [
@@ -61,6 +62,7 @@ INI = [
     "depth 8\ntime 5\nNULLMOVE_REDUCTION 3\nNULLMOVE_LIMIT 300\nSTOP_FRAC 50\n",
     "depth 0\ntime -5\nSTOP_FRAC 150\ndepthfirst 3\ntimeout 5\n depth 8\ndepth=8\n",
     "depth 99999999999\nNULLMOVE_LIMIT -2147483648\n" + "x" * 300 + "\ndepth 3",
+    "SEARCH strong\nHASH 2\ndepth 4\nSEARCH fast\nHASH -7\nHASH 99999999999\n",
 ]
 
 

@@ -11,6 +11,9 @@
 > option name NullMoveLimit type spin default 269 min 0 max 10000
 > option name StopFraction type spin default 60 min 1 max 100
 > option name Ponder type check default false
+> option name Search type combo default classic var classic var strong
+> option name Hash type spin default 16 min 1 max 1024
+> option name Clear Hash type button
 > uciok
 < isready
 > readyok

@@ -14,6 +14,9 @@ STOP_FRAC 75
 > option name NullMoveLimit type spin default 10000 min 0 max 10000
 > option name StopFraction type spin default 75 min 1 max 100
 > option name Ponder type check default false
+> option name Search type combo default classic var classic var strong
+> option name Hash type spin default 16 min 1 max 1024
+> option name Clear Hash type button
 > uciok
 < setoption name nullmovereduction value 2
 < setoption name StopFraction value 0
@@ -26,8 +29,11 @@ STOP_FRAC 75
 > info string setoption: NullMoveLimit takes a whole number from 0 to 10000
 < setoption name Ponder value maybe
 > info string setoption: Ponder takes the value true or false
-< setoption name Hash value 64
-> info string setoption: no option named 'Hash'
+< setoption name Hash value 0
+> info string setoption: Hash held to 1 (from 1 to 1024)
+< setoption name Search value fast
+> info string setoption: Search takes the value classic or strong
+< setoption name search value STRONG
 < setoption name Null Move value 1
 > info string setoption: no option named 'Null Move'
 < setoption NullMoveLimit value 1
@@ -39,6 +45,9 @@ STOP_FRAC 75
 > option name NullMoveLimit type spin default 300 min 0 max 10000
 > option name StopFraction type spin default 1 min 1 max 100
 > option name Ponder type check default true
+> option name Search type combo default strong var classic var strong
+> option name Hash type spin default 1 min 1 max 1024
+> option name Clear Hash type button
 > uciok
 < quit
 eof

@@ -11,6 +11,7 @@
 > feature usermove=1
 > feature memory=1
 > feature debug=1
+> feature option="Search -combo classic /// strong"
 > feature done=1
 < new
 < level 40 5 0

@@ -1,0 +1,303 @@
+// The strong search's node: principal variation search with the table, pruning,
+// reductions and extensions, in the order they run.
+#include <cmath>
+#include "board/board.h"
+#include "board/hashkeys.h"
+#include "board/makemove.h"
+#include "eval/evaluate.h"
+#include "movegen/attacks.h"
+#include "movegen/movegen.h"
+#include "search/search.h"
+#include "search/searchhooks.h"
+#include "search/searchnode.h"
+#include "search/searchlimits.h"
+#include "search/searchparams.h"
+#include "search/strongorder.h"
+#include "search/strongsearch.h"
+#include "search/transtable.h"
+
+StrongPly strongPlies[MAX_PLY + 1];
+int strongRootLinePlies = 0;
+int nullMinPly = 0;
+
+namespace {
+
+constexpr int MATE_THRESHOLD = TABLE_MATE_THRESHOLD;
+
+// Margins in the evaluation's units (a pawn is 70).
+constexpr int REVERSE_FUTILITY_DEPTH = 8;
+constexpr int REVERSE_FUTILITY_MARGIN = 60;
+constexpr int FUTILITY_DEPTH = 8;
+constexpr int FUTILITY_BASE = 60;
+constexpr int FUTILITY_MARGIN = 60;
+constexpr int LATE_MOVE_DEPTH = 8;
+constexpr int SEE_PRUNE_DEPTH = 8;
+constexpr int SEE_CAPTURE_MARGIN = 70;
+constexpr int NULL_VERIFY_DEPTH = 12;
+constexpr int MAX_QUIETS_TRIED = 64;
+
+// Late move reductions, [depth][moves searched]: 0.75 + ln(d) ln(m) / 2.25, truncated.
+struct ReductionTable {
+    int8_t r[64][64];
+};
+ReductionTable makeReductions() {
+    ReductionTable t{};
+    for (int d = 1; d < 64; d++)
+        for (int m = 1; m < 64; m++) t.r[d][m] = static_cast<int8_t>(0.75 + std::log(d) * std::log(m) / 2.25);
+    return t;
+}
+const ReductionTable REDUCTIONS = makeReductions();
+
+// Quiet moves searched before the rest are pruned, by depth.
+inline int lateMoveCount(int depth, bool improving) { return (3 + depth * depth) / (improving ? 1 : 2); }
+
+inline int sidePieceMaterial() {
+    return board.sideToMove == SIDE_WHITE ? board.whitePieceMaterial : board.blackPieceMaterial;
+}
+
+// A null move: the other side moves again. Its record holds the position as it was, and
+// the half-move count restarts, so that no repetition is sought across it.
+inline void makeNullMove() {
+    GameRecord& record = board.gameLine[board.linePlies++];
+    record.move.clearMove();
+    record.castleWhite = board.castleWhite;
+    record.castleBlack = board.castleBlack;
+    record.epSquare = board.epSquare;
+    record.fiftyMove = board.fiftyMove;
+    record.hashKey = board.hashKey;
+    if (board.epSquare) board.hashKey ^= hashKeys.epKey[board.epSquare];
+    board.epSquare = 0;
+    board.fiftyMove = 0;
+    board.sideToMove ^= 1;
+    board.hashKey ^= hashKeys.sideKey;
+}
+
+inline void unmakeNullMove() {
+    const GameRecord& record = board.gameLine[--board.linePlies];
+    board.epSquare = record.epSquare;
+    board.fiftyMove = record.fiftyMove;
+    board.hashKey = record.hashKey;
+    board.sideToMove ^= 1;
+}
+
+inline void takeChildLine(int ply, Move move) {
+    board.pvTable[ply][ply] = move;
+    const int end = board.pvLength[ply + 1];
+    for (int c = ply + 1; c < end; c++) board.pvTable[ply][c] = board.pvTable[ply + 1][c];
+    board.pvLength[ply] = end;
+}
+
+inline bool tableCuts(const TableHit& hit, int alpha, int beta) {
+    return hit.bound == Bound::EXACT || (hit.bound == Bound::LOWER && hit.score >= beta) ||
+           (hit.bound == Bound::UPPER && hit.score <= alpha);
+}
+
+inline Move previousMove(int ply) { return ply > 0 ? strongPlies[ply - 1].move : Move{}; }
+
+}  // namespace
+
+bool strongRepetition() {
+    const int end = board.linePlies;
+    int earlier = 0;
+    for (int i = end - 2; i >= end - board.fiftyMove && i >= 0; i -= 2) {
+        if (board.gameLine[i].hashKey != board.hashKey) continue;
+        if (i > strongRootLinePlies) return true;
+        if (++earlier >= 2) return true;
+    }
+    return false;
+}
+
+int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
+    const bool rootNode = ply == 0;
+    const bool pvNode = beta - alpha > 1;
+    board.pvLength[ply] = ply;
+    // The clock or the node limit stopped the search at the move that led here.
+    if (board.stopSearch) return 0;
+
+    // 1. Out of check at the horizon: the captures decide.
+    const bool checked = inCheck();
+    if (depth <= 0 && !checked) return strongQuiescence(ply, alpha, beta);
+    if (depth < 1) depth = 1;
+
+    // 2. Draws by rule inside the tree, and the bounds no mate from here can pass.
+    if (!rootNode) {
+        if (board.fiftyMove >= 100 && !checked) return DRAW_SCORE;
+        if (strongRepetition()) return DRAW_SCORE;
+        const int matedNow = ply - MATE_SCORE - 1;
+        const int mateNext = MATE_SCORE - ply;
+        if (alpha < matedNow) alpha = matedNow;
+        if (beta > mateNext) beta = mateNext;
+        if (alpha >= beta) return alpha;
+    }
+    if (!searchRoomAt(ply)) return searchEvaluate();
+
+    // 3. The table: a deep enough bound ends a node off the principal line.
+    TableHit hit{};
+    const bool found = probeTable(board.hashKey, ply, &hit);
+    const Move tableMove = found ? hit.move : Move{};
+    if (found && !pvNode && hit.depth >= depth && tableCuts(hit, alpha, beta) && board.fiftyMove < 90)
+        return hit.score;
+
+    // 4. The static evaluation, sharpened by a table bound on the right side of it.
+    int staticEval = EVAL_NONE;
+    int eval = EVAL_NONE;
+    if (!checked) {
+        staticEval = found && hit.eval != EVAL_NONE ? hit.eval : searchEvaluate();
+        eval = staticEval;
+        if (found && hit.score > -MATE_THRESHOLD && hit.score < MATE_THRESHOLD &&
+            ((hit.bound == Bound::LOWER && hit.score > eval) || (hit.bound == Bound::UPPER && hit.score < eval)))
+            eval = hit.score;
+    }
+    strongPlies[ply].staticEval = staticEval;
+    const bool improving = !checked && ply >= 2 && strongPlies[ply - 2].staticEval != EVAL_NONE &&
+                           staticEval > strongPlies[ply - 2].staticEval;
+    clearKillers(ply + 1);
+
+    if (!pvNode && !checked) {
+        // 5. Reverse futility: far above beta with little depth left, the node stands.
+        if (depth <= REVERSE_FUTILITY_DEPTH && eval < MATE_THRESHOLD &&
+            eval - REVERSE_FUTILITY_MARGIN * (depth - improving) >= beta)
+            return eval;
+
+        // 6. Null move: if passing still holds beta, a move would too. Not twice in a row,
+        // and not without pieces (zugzwang). Deep ones are verified without null moves.
+        if (depth >= 2 && eval >= beta && staticEval >= beta && ply >= nullMinPly && ply > 0 &&
+            !strongPlies[ply - 1].nullMove && sidePieceMaterial() > 0) {
+            int reduction = 3 + depth / 4 + ((eval - beta) / 150 < 3 ? (eval - beta) / 150 : 3);
+            strongPlies[ply].move.clearMove();
+            strongPlies[ply].nullMove = true;
+            board.plyStart[ply + 1] = board.plyStart[ply];
+            makeNullMove();
+            countNode();
+            const int score = -strongSearch(ply + 1, depth - 1 - reduction, -beta, -beta + 1, !cutNode);
+            unmakeNullMove();
+            strongPlies[ply].nullMove = false;
+            if (board.stopSearch) return 0;
+            board.pvLength[ply] = ply;
+            if (score >= beta) {
+                const int held = score >= MATE_THRESHOLD ? beta : score;
+                if (depth < NULL_VERIFY_DEPTH) return held;
+                const int saved = nullMinPly;
+                nullMinPly = ply + 3 * (depth - reduction) / 4;
+                const int verified = strongSearch(ply, depth - reduction, beta - 1, beta, false);
+                nullMinPly = saved;
+                if (board.stopSearch) return 0;
+                board.pvLength[ply] = ply;
+                if (verified >= beta) return held;
+            }
+        }
+    }
+
+    // 7. No table move on a principal line deep enough to want one: a ply less.
+    if (pvNode && !rootNode && !found && depth >= 4) depth--;
+
+    // 8. The moves, best expected first.
+    const BitMap evasions = checked ? checkEvasions() : ALL_SQUARES;
+    const int first = board.plyStart[ply];
+    const int end = generateMoves(first);
+    board.plyStart[ply + 1] = end;
+    const Move previous = previousMove(ply);
+    scoreMoves(ply, first, end, tableMove, previous);
+    strongPlies[ply].nullMove = false;
+
+    const int originalAlpha = alpha;
+    int bestScore = -SCORE_LIMIT;
+    Move bestMove;
+    int legal = 0;
+    int searched = 0;
+    Move quietsTried[MAX_QUIETS_TRIED];
+    int quietCount = 0;
+    for (int index = first; index < end; index++) {
+        const Move move = pickMove(index, end);
+        const int32_t order = strongOrderValue[index];
+        if (checked && !mayAnswerCheck(move, evasions)) continue;
+        if (rootNode && searchLimits.rootChoiceCount > 0 && !rootChoiceAllowed(move)) continue;
+        const bool quiet = !move.isCapture() && !move.isPromotion();
+
+        makeMove(move);
+        if (leftInCheckAfter(move, checked, evasions)) {
+            unmakeMove(move);
+            continue;
+        }
+        legal++;
+        const bool givesCheck = inCheck();
+
+        // 9. Moves unlikely to matter near the horizon, once a score is secured: quiet
+        // ones past a count or far below alpha, captures losing more than the depth
+        // allows. Not a check: a quiet check is where a tactic hides (the move is made
+        // to tell; passing them over unseen lost 13 Win At Chess positions of 300).
+        if (!rootNode && !checked && !givesCheck && bestScore > -MATE_THRESHOLD) {
+            bool pruned = false;
+            if (quiet) {
+                pruned = (depth <= LATE_MOVE_DEPTH && quietCount >= lateMoveCount(depth, improving)) ||
+                         (depth <= FUTILITY_DEPTH && staticEval + FUTILITY_BASE + FUTILITY_MARGIN * depth <= alpha);
+            } else {
+                pruned = depth <= SEE_PRUNE_DEPTH && order < ORDER_GOOD_CAPTURE &&
+                         strongExchangeValue[index] < -SEE_CAPTURE_MARGIN * depth;
+            }
+            if (pruned) {
+                unmakeMove(move);
+                continue;
+            }
+        }
+
+        countNode();
+        searched++;
+        strongPlies[ply].move = move;
+        if (rootNode) reportRootMove(index, searched);
+
+        // 10. A check is followed one ply further.
+        const int newDepth = depth - 1 + (givesCheck ? 1 : 0);
+
+        // 11. The first move with the full window; the rest with a null window, late
+        // quiet ones (and losing captures) reduced, searched again when they surprise.
+        int score;
+        if (searched == 1) {
+            score = -strongSearch(ply + 1, newDepth, -beta, -alpha, false);
+        } else {
+            int reduction = 0;
+            if (depth >= 3 && searched > 1 + (rootNode ? 1 : 0) && (quiet || order < ORDER_GOOD_CAPTURE)) {
+                reduction = REDUCTIONS.r[depth < 63 ? depth : 63][searched < 63 ? searched : 63];
+                if (!pvNode) reduction++;
+                if (cutNode) reduction++;
+                if (!improving) reduction++;
+                if (givesCheck || checked) reduction--;
+                if (quiet) {
+                    if (isKillerOrCounter(ply, move, previous)) reduction--;
+                    reduction -= quietHistory(move) / 6000;
+                }
+                if (reduction > newDepth - 1) reduction = newDepth - 1;
+                if (reduction < 0) reduction = 0;
+            }
+            score = -strongSearch(ply + 1, newDepth - reduction, -alpha - 1, -alpha, true);
+            if (score > alpha && reduction > 0) score = -strongSearch(ply + 1, newDepth, -alpha - 1, -alpha, !cutNode);
+            if (score > alpha && score < beta && pvNode) score = -strongSearch(ply + 1, newDepth, -beta, -alpha, false);
+        }
+        unmakeMove(move);
+        if (board.stopSearch) return 0;
+
+        if (score > bestScore) {
+            bestScore = score;
+            if (score > alpha) {
+                bestMove = move;
+                if (pvNode) takeChildLine(ply, move);
+                if (score >= beta) break;
+                alpha = score;
+                if (rootNode) strongRootImproved(depth, score);
+            }
+        }
+        if (quiet && quietCount < MAX_QUIETS_TRIED) quietsTried[quietCount++] = move;
+    }
+
+    // 12. No legal move: mate or stalemate; a fifty-move draw otherwise.
+    if (legal == 0) return checked ? ply - MATE_SCORE - 1 : STALEMATE_SCORE;
+    if (checked && board.fiftyMove >= 100 && !rootNode) return DRAW_SCORE;
+
+    // 13. What the cut-off teaches the ordering, and what the table keeps.
+    if (bestScore >= beta && !bestMove.isCapture() && !bestMove.isPromotion())
+        quietCutoff(ply, depth, bestMove, previous, quietsTried, quietCount);
+    const Bound bound = bestScore >= beta ? Bound::LOWER : (bestScore > originalAlpha ? Bound::EXACT : Bound::UPPER);
+    if (!(rootNode && searchLimits.rootChoiceCount > 0))
+        storeTable(board.hashKey, ply, bestMove, bestScore, staticEval, depth, bound);
+    return bestScore;
+}

@@ -1,0 +1,122 @@
+#include "search/strongorder.h"
+
+#include <cstring>
+#include "movegen/see.h"
+#include "search/searchnode.h"
+
+int32_t strongOrderValue[MOVE_STACK_SIZE];
+int32_t strongExchangeValue[MOVE_STACK_SIZE];
+
+namespace {
+
+// [colour][from][to], the colour being the move's piece code bit 3.
+int32_t history[2][64][64];
+Move killers[MAX_PLY + 1][2];
+// The reply that last cut off after a move of [piece code][to square].
+Move counterMoves[16][64];
+
+// Most valuable victim first, least valuable attacker first; by the piece code's kind
+// (pawn 1, king 2, knight 3, bishop 5, rook 6, queen 7).
+constexpr int32_t VICTIM_RANK[8] = {0, 1, 0, 2, 0, 3, 4, 5};
+constexpr int32_t ATTACKER_RANK[8] = {0, 0, 5, 1, 0, 2, 3, 4};
+constexpr unsigned QUEEN_KIND = 7;
+
+inline int colourOf(Move move) { return static_cast<int>(move.movePiece() >> 3) & 1; }
+
+inline void addHistory(Move move, int32_t bonus) {
+    int32_t& h = history[colourOf(move)][move.moveFrom()][move.moveTo()];
+    // Gravity: the closer to the bound, the less a bonus moves it.
+    h += bonus - h * (bonus < 0 ? -bonus : bonus) / HISTORY_LIMIT;
+}
+
+inline int32_t historyBonus(int depth) {
+    const int32_t bonus = 32 * depth * depth;
+    return bonus > 1600 ? 1600 : bonus;
+}
+
+}  // namespace
+
+void clearStrongOrder() {
+    std::memset(history, 0, sizeof history);
+    std::memset(killers, 0, sizeof killers);
+    std::memset(counterMoves, 0, sizeof counterMoves);
+}
+
+void clearKillers(int ply) {
+    if (ply < 0 || ply > MAX_PLY) return;
+    killers[ply][0].clearMove();
+    killers[ply][1].clearMove();
+}
+
+void scoreMoves(int ply, int first, int end, Move tableMove, Move previous) {
+    const Move counter = previous.moveInt ? counterMoves[previous.movePiece()][previous.moveTo()] : Move{};
+    const Move killer0 = killers[ply][0], killer1 = killers[ply][1];
+    for (int i = first; i < end; i++) {
+        const Move move = board.moveStack[i];
+        int32_t value;
+        strongExchangeValue[i] = 0;
+        if (move == tableMove) {
+            value = ORDER_TABLE_MOVE;
+        } else if (move.isCapture() || move.isPromotion()) {
+            const bool queening = move.isPromotion() && (move.movePromotion() & 7) == QUEEN_KIND;
+            if (move.isPromotion() && !queening) {
+                value = ORDER_BAD_CAPTURE;
+            } else {
+                const int32_t see = strongExchangeValue[i] = static_cast<int32_t>(::see(move));
+                const int32_t mvvLva = 8 * (queening ? 6 : VICTIM_RANK[move.moveCaptured() & 7]) -
+                                       ATTACKER_RANK[move.movePiece() & 7];
+                value = (see >= 0 ? ORDER_GOOD_CAPTURE : ORDER_BAD_CAPTURE) + mvvLva;
+            }
+        } else if (move == killer0) {
+            value = ORDER_KILLER + 2;
+        } else if (move == killer1) {
+            value = ORDER_KILLER + 1;
+        } else if (move == counter) {
+            value = ORDER_KILLER;
+        } else {
+            value = history[colourOf(move)][move.moveFrom()][move.moveTo()];
+        }
+        strongOrderValue[i] = value;
+    }
+}
+
+Move pickMove(int index, int end) {
+    // Strictly greater: among equal values the earliest generated stays first.
+    int best = index;
+    int32_t bestValue = strongOrderValue[index];
+    for (int j = index + 1; j < end; j++) {
+        if (strongOrderValue[j] > bestValue) {
+            best = j;
+            bestValue = strongOrderValue[j];
+        }
+    }
+    if (best != index) {
+        const Move m = board.moveStack[index];
+        board.moveStack[index] = board.moveStack[best];
+        board.moveStack[best] = m;
+        strongOrderValue[best] = strongOrderValue[index];
+        strongOrderValue[index] = bestValue;
+        const int32_t e = strongExchangeValue[index];
+        strongExchangeValue[index] = strongExchangeValue[best];
+        strongExchangeValue[best] = e;
+    }
+    return board.moveStack[index];
+}
+
+int32_t quietHistory(Move move) { return history[colourOf(move)][move.moveFrom()][move.moveTo()]; }
+
+bool isKillerOrCounter(int ply, Move move, Move previous) {
+    if (move == killers[ply][0] || move == killers[ply][1]) return true;
+    return previous.moveInt && counterMoves[previous.movePiece()][previous.moveTo()] == move;
+}
+
+void quietCutoff(int ply, int depth, Move best, Move previous, const Move* tried, int triedCount) {
+    if (killers[ply][0] != best) {
+        killers[ply][1] = killers[ply][0];
+        killers[ply][0] = best;
+    }
+    if (previous.moveInt) counterMoves[previous.movePiece()][previous.moveTo()] = best;
+    const int32_t bonus = historyBonus(depth);
+    addHistory(best, bonus);
+    for (int i = 0; i < triedCount; i++) addHistory(tried[i], -bonus);
+}

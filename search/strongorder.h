@@ -1,0 +1,36 @@
+#pragma once
+// Move ordering of the strong search: the table move, captures by exchange value and
+// victim, killers, the counter move, quiet history with malus, losing captures last.
+#include <cstdint>
+#include "board/board.h"
+#include "board/move.h"
+
+// Ordering classes, highest first; within a class the rest of the value ranks.
+constexpr int32_t ORDER_TABLE_MOVE = 1 << 30;
+constexpr int32_t ORDER_GOOD_CAPTURE = 1 << 28;
+constexpr int32_t ORDER_KILLER = 1 << 27;
+constexpr int32_t ORDER_BAD_CAPTURE = -(1 << 28);
+// Quiet history stays within +-HISTORY_LIMIT (each update pulls toward the bound).
+constexpr int32_t HISTORY_LIMIT = 16384;
+
+// Ordering value and exchange value of each slot of moveStack, valid for a node's list
+// while the node runs (a node's children write only slots above its list).
+extern int32_t strongOrderValue[MOVE_STACK_SIZE];
+extern int32_t strongExchangeValue[MOVE_STACK_SIZE];
+
+// Everything the ordering learned: history, killers, counter moves.
+void clearStrongOrder();
+// The killers of a ply are its own; a node clears those of its children.
+void clearKillers(int ply);
+
+// Scores moveStack[first..end) for the node at ply; previous is the move that led here
+// (0 for none or a null move).
+void scoreMoves(int ply, int first, int end, Move tableMove, Move previous);
+// Swaps the best-valued move of [index, end) into index and returns it.
+Move pickMove(int index, int end);
+
+// The quiet move's history for the side that makes it.
+int32_t quietHistory(Move move);
+bool isKillerOrCounter(int ply, Move move, Move previous);
+// A quiet move cut the node off: it gains, the quiets tried before it lose.
+void quietCutoff(int ply, int depth, Move best, Move previous, const Move* tried, int triedCount);
