@@ -8,12 +8,22 @@ constexpr int64_t MOST_OF_CLOCK_DIVISOR = 2;
 
 int64_t atLeastOne(int64_t ms) { return ms < 1 ? 1 : ms; }
 
+// A movetime is searched to its end, so what the move costs after the search must fit in
+// what it keeps: a twentieth of itself, at least the overhead, at most this. Polyglot
+// under xboard's fixed time per move sends the time less 20 ms, and xboard flags the move
+// the moment it is late; on a loaded machine the reply took 30 ms more than the search.
+constexpr int64_t MOVETIME_MARGIN_LIMIT_MS = 150;
+constexpr int64_t MOVETIME_MARGIN_DIVISOR = 20;
+
 }  // namespace
 
 uint64_t uciMoveBudget(const UciClock& clock) {
     if (clock.moveTimeMs >= 0) {
+        int64_t margin = clock.moveTimeMs / MOVETIME_MARGIN_DIVISOR;
+        if (margin < UCI_MOVE_OVERHEAD_MS) margin = UCI_MOVE_OVERHEAD_MS;
+        if (margin > MOVETIME_MARGIN_LIMIT_MS) margin = MOVETIME_MARGIN_LIMIT_MS;
         // A short movetime keeps four fifths of itself rather than nothing.
-        const int64_t margin = clock.moveTimeMs / 5 < UCI_MOVE_OVERHEAD_MS ? clock.moveTimeMs / 5 : UCI_MOVE_OVERHEAD_MS;
+        if (margin > clock.moveTimeMs / 5) margin = clock.moveTimeMs / 5;
         return static_cast<uint64_t>(atLeastOne(clock.moveTimeMs - margin));
     }
     if (clock.timeLeftMs < 0) return 0;

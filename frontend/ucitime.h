@@ -22,5 +22,6 @@ constexpr int32_t UCI_MAX_MOVES_TO_GO = 50;
 // The search's time budget in milliseconds, at least 1; 0 when the figures set no time
 // limit at all (neither movetime nor the mover's clock). While the clock holds more
 // than the overhead, the budget plus UCI_MOVE_OVERHEAD_MS stays below it and leaves
-// every later move of the control its share; movetime is met less the overhead.
+// every later move of the control its share; movetime is met less a margin (a twentieth,
+// from the overhead to 150 ms), which the move's cost after the search must fit in.
 uint64_t uciMoveBudget(const UciClock& clock);

@@ -92,10 +92,15 @@ TEST(UciMoveBudget, FixedTimePerMove) {
         int64_t moveTime;
         uint64_t least, most;
     };
-    // The budget and the overhead stay within the time; a short time still gets most of itself.
+    // The budget and the overhead stay within the time; a short time still gets most of
+    // itself; a long one keeps a twentieth, at most 150 ms, for what the move costs after
+    // the search (polyglot's 980 ms of xboard's second lost on time with 10 ms kept).
     const Case cases[] = {
         {50, 40, 50 - UCI_MOVE_OVERHEAD_MS},
-        {1000, 900, 1000 - UCI_MOVE_OVERHEAD_MS},
+        {980, 900, 940},
+        {1000, 900, 1000 - 40},
+        {3000, 2700, 2900},
+        {100000, 99000, 100000 - 150},
         {20, 16, 16},
         {0, 1, 1},
     };
