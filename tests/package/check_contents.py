@@ -28,7 +28,7 @@ import sys
 import tempfile
 
 SOURCE = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-KEYS = ["depth", "time", "NULLMOVE_REDUCTION", "NULLMOVE_LIMIT", "STOP_FRAC"]
+KEYS = ["depth", "time", "NULLMOVE_REDUCTION", "NULLMOVE_LIMIT", "STOP_FRAC", "SEARCH", "HASH"]
 BITS = {"amd64": "64", "i386": "32"}
 ELF_MACHINE = {"amd64": (2, 62), "i386": (1, 3)}  # (class: 2 = 64-bit, e_machine)
 PE_MACHINE = {"drask64.exe": 0x8664, "drask32.exe": 0x14C}
@@ -230,13 +230,13 @@ def checkExampleIni(root, program):
         fail("example ini: differs from packaging/DRASKx.ini")
     lines = data.decode().splitlines()
     for key in KEYS:
-        if not any(re.match(r"%s\s+-?\d+$" % key, line) for line in lines):
+        if not any(re.match(r"%s\s+(-?\d+|classic|strong)$" % key, line) for line in lines):
             fail("example ini: no line sets %s" % key)
     with tempfile.TemporaryDirectory() as cwd:
         plain = settingsShown(program, [], cwd)
         withFile = settingsShown(program, ["i=" + path], cwd)
-    if len(plain) != 7:
-        fail("example ini: the program showed %d setting lines, 7 expected: %r" % (len(plain), plain))
+    if len(plain) != 10:
+        fail("example ini: the program showed %d setting lines, 10 expected: %r" % (len(plain), plain))
     if withFile != plain:
         fail("example ini: with it the program shows %r, without %r" % (withFile, plain))
 
