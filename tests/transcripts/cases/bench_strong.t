@@ -8,11 +8,11 @@ HASH 1
 NULLMOVE_REDUCTION 1
 @end
 @args bench strong
-~ start      depth 18     344489 nodes +\d+ ms
-~ kiwipete   depth 15     359361 nodes +\d+ ms
-~ sicilian   depth 15     170164 nodes +\d+ ms
-~ rook-end   depth 22     728820 nodes +\d+ ms
-~ queen-end  depth 18     372030 nodes +\d+ ms
-~ minor-end  depth 26     302253 nodes +\d+ ms
-~ 2277117 nodes \d+ nps
+~ start      depth 18     353129 nodes +\d+ ms
+~ kiwipete   depth 15     212621 nodes +\d+ ms
+~ sicilian   depth 15     289209 nodes +\d+ ms
+~ rook-end   depth 22     538919 nodes +\d+ ms
+~ queen-end  depth 18     294790 nodes +\d+ ms
+~ minor-end  depth 26     249179 nodes +\d+ ms
+~ 1937847 nodes \d+ nps
 eof
