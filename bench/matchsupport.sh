@@ -27,7 +27,9 @@ prepareDir() {
   dir=$(cd "$dir" && pwd)
 }
 
-# Openings as games: xboard plays the moves, then the engines go on from there.
+# Openings as games: xboard plays the moves, then the engines go on from there. Each is
+# played twice, once with each colour (-lgi -2), and the list starts again after the last.
+openingCount=24
 writeOpenings() {
   cat >"$dir/openings.pgn" <<'PGN'
 [Event "Ruy Lopez"]
@@ -59,6 +61,48 @@ writeOpenings() {
 
 [Event "Scandinavian"]
 1. e4 d5 2. exd5 Qxd5 3. Nc3 Qa5 *
+
+[Event "Nimzo-Indian"]
+1. d4 Nf6 2. c4 e6 3. Nc3 Bb4 4. e3 *
+
+[Event "Slav"]
+1. d4 d5 2. c4 c6 3. Nf3 Nf6 4. Nc3 dxc4 *
+
+[Event "Grunfeld"]
+1. d4 Nf6 2. c4 g6 3. Nc3 d5 4. cxd5 Nxd5 *
+
+[Event "Dutch"]
+1. d4 f5 2. g3 Nf6 3. Bg2 e6 4. Nf3 *
+
+[Event "Petroff"]
+1. e4 e5 2. Nf3 Nf6 3. Nxe5 d6 4. Nf3 Nxe4 *
+
+[Event "Scotch"]
+1. e4 e5 2. Nf3 Nc6 3. d4 exd4 4. Nxd4 Nf6 *
+
+[Event "Pirc"]
+1. e4 d6 2. d4 Nf6 3. Nc3 g6 4. f4 *
+
+[Event "Alekhine"]
+1. e4 Nf6 2. e5 Nd5 3. d4 d6 4. Nf3 *
+
+[Event "Sicilian Dragon"]
+1. e4 c5 2. Nf3 d6 3. d4 cxd4 4. Nxd4 Nf6 5. Nc3 g6 *
+
+[Event "Benoni"]
+1. d4 Nf6 2. c4 c5 3. d5 e6 4. Nc3 exd5 5. cxd5 d6 *
+
+[Event "Reti"]
+1. Nf3 d5 2. g3 Nf6 3. Bg2 c6 4. O-O *
+
+[Event "King's Gambit"]
+1. e4 e5 2. f4 exf4 3. Nf3 g5 *
+
+[Event "Queen's Gambit Accepted"]
+1. d4 d5 2. c4 dxc4 3. Nf3 Nf6 4. e3 e6 *
+
+[Event "London"]
+1. d4 d5 2. Nf3 Nf6 3. Bf4 e6 4. e3 c5 *
 PGN
 }
 
