@@ -89,13 +89,37 @@ double fitK(const std::vector<TexelPosition>& positions) {
     return (lo + hi) / 2;
 }
 
-int descentPass(const std::vector<TexelPosition>& positions, double k, double& best) {
+bool selectEntries(const std::string& names, std::vector<bool>& tuned, std::string& error) {
+    tuned.assign(STRONG_WEIGHT_COUNT, false);
+    size_t at = 0;
+    while (at <= names.size()) {
+        size_t end = names.find(',', at);
+        if (end == std::string::npos) end = names.size();
+        const std::string name = names.substr(at, end - at);
+        at = end + 1;
+        bool known = false;
+        for (int i = 0; i < STRONG_WEIGHT_ENTRY_COUNT; i++) {
+            const StrongWeightEntry& e = strongWeightEntries[i];
+            if (name != e.name) continue;
+            known = true;
+            const int first = static_cast<int>(e.offset / sizeof(Score));
+            for (int j = 0; j < e.count; j++) tuned[first + j] = true;
+        }
+        if (!known) {
+            error = "unknown weight " + name;
+            return false;
+        }
+    }
+    return true;
+}
+
+int descentPass(const std::vector<TexelPosition>& positions, double k, double& best, const std::vector<bool>& tuned) {
     // At most this many steps one way per weight and pass: the passes share the moves out.
     constexpr int MAX_STEPS = 8;
     int moved = 0;
     for (int i = 0; i < STRONG_WEIGHT_COUNT; i++) {
         for (int half = 0; half < 2; half++) {
-            if (frozen(i, half)) continue;
+            if (frozen(i, half) || (!tuned.empty() && !tuned[i])) continue;
             Score* weight = strongWeightAt(strongWeights, i);
             const Score original = *weight;
             const Score step = half == 0 ? S(1, 0) : S(0, 1);

@@ -25,6 +25,10 @@ std::vector<TexelPosition> loadPositionFile(const char* path);
 
 double texelLoss(const std::vector<TexelPosition>& positions, double k);
 double fitK(const std::vector<TexelPosition>& positions);
-// One pass over every tuned weight: each half moved by one while the loss falls. best holds
-// the loss before and after; the answer is the count of halves moved.
-int descentPass(const std::vector<TexelPosition>& positions, double k, double& best);
+// One pass over the tuned weights (tuned[i] for the i-th Score; empty for all): each half
+// moved by one while the loss falls. best holds the loss before and after; the answer is the
+// count of halves moved.
+int descentPass(const std::vector<TexelPosition>& positions, double k, double& best,
+                const std::vector<bool>& tuned = {});
+// Which Scores the named entries (comma-separated) cover; false naming an unknown entry.
+bool selectEntries(const std::string& names, std::vector<bool>& tuned, std::string& error);

@@ -31,7 +31,6 @@ play() {
 }
 play self "$out/drask64 search=strong" "$games"
 play classic "$out/drask64 search=classic" "$((games / 2))"
-for peer in phalanx sjeng fairymax; do
-    if command -v "$peer" > /dev/null; then play "$peer" "$peer" "$((games / 4))"; fi
-done
+# A peer that is not installed is named by strength.py and skipped.
+for peer in phalanx sjeng fairymax; do play "$peer" "$peer" "$((games / 4))"; done
 "$tuner" extract "$out/positions.txt" "$out"/*/g*/games.pgn

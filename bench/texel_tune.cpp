@@ -2,11 +2,13 @@
 // the evaluation, fitted over quiet positions of Drask's own games.
 //
 //   drask_texel_tune extract OUT PGN...      quiet positions of the games with their results
-//   drask_texel_tune loss DATA               K fitted, and the mean squared error at it
-//   drask_texel_tune tune DATA PASSES [WEIGHTS_OUT [SOURCE]]
+//   drask_texel_tune loss DATA [WEIGHTS]     K fitted, and the mean squared error at it (with
+//                                            the weights of a text file written by tune)
+//   drask_texel_tune tune DATA PASSES [WEIGHTS_OUT [SOURCE [ENTRIES]]]
 //                                            K fitted first, then coordinate descent over every
 //                                            weight; writes the weights as text and, given a
-//                                            source file, rewrites its initializer in place
+//                                            source file, rewrites its initializer in place;
+//                                            ENTRIES (name,name,...) limits it to those weights
 //
 // A position line of the data: 64 piece letters from a1 to h8 ('.' for an empty square), the
 // side to move, and White's result (1, 0.5, 0).
@@ -213,7 +215,13 @@ void writeWeights(const char* path, const char* sourcePath) {
     }
 }
 
-int tune(const char* dataPath, int passes, const char* weightsOut, const char* sourcePath) {
+int tune(const char* dataPath, int passes, const char* weightsOut, const char* sourcePath, const char* entries) {
+    std::vector<bool> tuned;
+    std::string error;
+    if (entries && !selectEntries(entries, tuned, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
     std::vector<TexelPosition> positions = loadPositionFile(dataPath);
     if (positions.empty()) {
         std::fprintf(stderr, "no positions in %s\n", dataPath);
@@ -224,7 +232,7 @@ int tune(const char* dataPath, int passes, const char* weightsOut, const char* s
     std::printf("%zu positions, K %.4f, loss %.6f\n", positions.size(), k, best);
     std::fflush(stdout);
     for (int pass = 0; pass < passes; pass++) {
-        const int improved = descentPass(positions, k, best);
+        const int improved = descentPass(positions, k, best, tuned);
         std::printf("pass %d: %d weights moved, loss %.6f\n", pass + 1, improved, best);
         std::fflush(stdout);
         writeWeights(weightsOut, sourcePath);
@@ -241,7 +249,18 @@ int main(int argc, char** argv) {
     initPieceSquareTables();
     newGame();
     if (argc >= 4 && std::strcmp(argv[1], "extract") == 0) return extract(argv[2], argc - 3, argv + 3);
-    if (argc == 3 && std::strcmp(argv[1], "loss") == 0) {
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "loss") == 0) {
+        if (argc == 4) {
+            std::ifstream in(argv[3]);
+            std::stringstream all;
+            all << in.rdbuf();
+            std::string error;
+            if (!parseStrongWeights(all.str(), strongWeights, error)) {
+                std::fprintf(stderr, "%s: %s\n", argv[3], error.c_str());
+                return 1;
+            }
+            clearStrongPawnCache();
+        }
         const std::vector<TexelPosition> positions = loadPositionFile(argv[2]);
         if (positions.empty()) return 1;
         const double k = fitK(positions);
@@ -249,8 +268,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc >= 4 && std::strcmp(argv[1], "tune") == 0)
-        return tune(argv[2], std::atoi(argv[3]), argc > 4 ? argv[4] : nullptr, argc > 5 ? argv[5] : nullptr);
+        return tune(argv[2], std::atoi(argv[3]), argc > 4 ? argv[4] : nullptr, argc > 5 ? argv[5] : nullptr,
+                    argc > 6 ? argv[6] : nullptr);
     std::fprintf(stderr,
-                 "usage: drask_texel_tune extract OUT PGN... | loss DATA | tune DATA PASSES [WEIGHTS_OUT [SOURCE]]\n");
+                 "usage: drask_texel_tune extract OUT PGN... | loss DATA [WEIGHTS] | tune DATA PASSES [WEIGHTS_OUT [SOURCE [ENTRIES]]]\n");
     return 2;
 }
