@@ -150,7 +150,8 @@ int extract(const char* outPath, int count, char** paths) {
             if (moves == std::string::npos) break;
             const std::string body = text.substr(moves, next == std::string::npos ? std::string::npos : next - moves);
             at = moves;
-            if (result < 0) continue;
+            // A game lost on the clock says nothing of its positions.
+            if (result < 0 || body.find(" on time") != std::string::npos) continue;
             setupFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR", "w", "KQkq", "-", 0);
             board.gamePlies = board.linePlies = 0;
             games++;
