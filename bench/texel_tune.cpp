@@ -90,7 +90,8 @@ Move matchSan(std::string san) {
             const int from = static_cast<int>(m.moveFrom());
             fits = static_cast<int>(m.moveTo()) == to && static_cast<int>(m.movePiece() & 7) == kind &&
                    (fromFile < 0 || from % 8 == fromFile) && (fromRank < 0 || from / 8 == fromRank) &&
-                   (promotion == 0 ? !m.isPromotion() : m.isPromotion() && static_cast<int>(m.movePromotion() & 7) == promotion);
+                   (promotion == 0 ? !m.isPromotion()
+                                   : m.isPromotion() && static_cast<int>(m.movePromotion() & 7) == promotion);
             if (m.isCastle()) fits = false;
         }
         if (!fits) continue;
@@ -272,6 +273,7 @@ int main(int argc, char** argv) {
         return tune(argv[2], std::atoi(argv[3]), argc > 4 ? argv[4] : nullptr, argc > 5 ? argv[5] : nullptr,
                     argc > 6 ? argv[6] : nullptr);
     std::fprintf(stderr,
-                 "usage: drask_texel_tune extract OUT PGN... | loss DATA [WEIGHTS] | tune DATA PASSES [WEIGHTS_OUT [SOURCE [ENTRIES]]]\n");
+                 "usage: drask_texel_tune extract OUT PGN... | loss DATA [WEIGHTS]\n"
+                 "       drask_texel_tune tune DATA PASSES [WEIGHTS_OUT [SOURCE [ENTRIES]]]\n");
     return 2;
 }

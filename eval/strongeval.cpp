@@ -207,7 +207,8 @@ void piecesOf(const Sides& sides, const StrongPawnEntry& pawns, Attacks (&att)[2
         mine.byKind[ROOK] |= reach;
         acc.add(US, TERM_MOBILITY, w.rookMobility[bitCnt(reach & mobilityArea)]);
         const BitMap file = FILE_A << (s & 7);
-        if (!(file & sides.pawns[US])) acc.add(US, TERM_ROOKS, (file & sides.pawns[THEM]) ? w.rookHalfOpenFile : w.rookOpenFile);
+        if (!(file & sides.pawns[US]))
+            acc.add(US, TERM_ROOKS, (file & sides.pawns[THEM]) ? w.rookHalfOpenFile : w.rookOpenFile);
         if ((squareBit[s] & seventh) && ((sides.pawns[THEM] & seventh) || (squareBit[theirKing] & eighth)))
             acc.add(US, TERM_ROOKS, w.rookSeventh);
         // Below an own passed pawn of its file, as in the classic evaluation.
@@ -243,7 +244,8 @@ void attackTermsOf(const Sides& sides, const StrongPawnEntry& pawns, const Attac
 
     // King danger: only from two attackers on (or a queen among them), with safe checks
     // counted on top; the middlegame part grows with its square.
-    if (mine.kingAttackers >= 2 || (mine.kingAttackers == 1 && sides.queens[US] && (mine.byKind[QUEEN] & kingAttacks[theirKing]))) {
+    const bool queenAtKing = (mine.byKind[QUEEN] & kingAttacks[theirKing]) != 0;
+    if (mine.kingAttackers >= 2 || (mine.kingAttackers == 1 && queenAtKing)) {
         const BitMap safe = ~(theirs.all | sides.pieces[US]);
         const BitMap diagonal = bishopReach(theirKing, sides.occupied);
         const BitMap straight = rookReach(theirKing, sides.occupied);

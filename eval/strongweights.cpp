@@ -68,8 +68,8 @@ const int STRONG_WEIGHT_ENTRY_COUNT = sizeof(strongWeightEntries) / sizeof(stron
 
 namespace {
 
-// Every Score of the struct belongs to exactly one entry, in order (checked by the tests
-// through entryCovering; a field left out of the table would be a weight no tuner sees).
+// Every Score of the struct belongs to exactly one entry, in order (a field left out of the
+// table would be a weight no tuner sees; the unit tests check the cover).
 const Score* firstOf(const StrongWeights& w, const StrongWeightEntry& e) {
     return reinterpret_cast<const Score*>(reinterpret_cast<const char*>(&w) + e.offset);
 }
