@@ -2,7 +2,7 @@
 
 #include "board/board.h"
 #include "board/tables.h"
-#include "eval/material.h"
+#include "eval/evalterms.h"
 #include "eval/pstables.h"
 
 // Bonus by king distance (0..7) from the piece to a king; the same tables serve both colours.
@@ -26,31 +26,8 @@ int DRAW_SCORE = 0;
 
 namespace {
 
-// The pawn terms (a miss of the cache) are rare at a node, as is the draw test (in its own
-// file); kept out of evaluate, they leave its registers to the path every node takes
-// (drask32 5% faster).
-#if defined(__GNUC__)
-#define DRASK_NOINLINE __attribute__((noinline))
-#else
-#define DRASK_NOINLINE
-#endif
-
 // A side with this many units or fewer puts the game in its endgame.
 constexpr int ENDGAME_UNITS = 14;
-
-constexpr int RANK_8_LOW = 56;
-constexpr int RANK_2_LOW = 8;
-
-// Whether a set holds both a light and a dark square. With 32-bit words the two halves are
-// laid over each other: each holds four whole ranks, so both colours fall on the same bits.
-inline bool onBothColours(BitMap set) {
-#if DRASK_WORD_64
-    return (set & lightSquares) && (set & darkSquares);
-#else
-    const uint32_t folded = static_cast<uint32_t>(set) | static_cast<uint32_t>(set >> 32);
-    return (folded & 0x55AA55AAu) && (folded & 0xAA55AA55u);
-#endif
-}
 
 // The terms of the pawns and of the king's square and shelter, kept for the pawn sets, king
 // squares and phase they were computed for. An entry is used only when all of these are
@@ -92,6 +69,9 @@ inline uint32_t pawnCacheTag(int wk, int bk, bool endgame) {
     return static_cast<uint32_t>(wk) | static_cast<uint32_t>(bk) << 6 | (endgame ? 1u : 0u) << 12 | 1u << 13;
 }
 
+// The pawn terms (a miss of the cache), like the draw test (no pawns on the board), are rare
+// at a node; kept out of evaluate, they leave its registers to the path every node takes
+// (drask32 5% faster).
 // Sections 4 and 9 (White's pawns and king) and the same for Black from section 10: they
 // read nothing but the two pawn sets, the two king squares and the phase.
 DRASK_NOINLINE void computePawnTerms(PawnTerms& entry, int wk, int bk, bool endgame) {
@@ -101,16 +81,14 @@ DRASK_NOINLINE void computePawnTerms(PawnTerms& entry, int wk, int bk, bool endg
     forEachSquare(board.whitePawns, [&](int s) {
         score += pawnTableWhite[s] + pawnNearEnemyKing[distance[s][bk]];
         if (endgame) score += pawnNearOwnKing[distance[s][wk]];
-        if (!(passedWhite[s] & board.blackPawns)) {
+        if (isPassedWhite(s, board.blackPawns)) {
             score += endgame ? 2 * PASSED_PAWN_BONUS : PASSED_PAWN_BONUS;
             whitePassers |= squareBit[s];
         }
-        if ((board.whitePawns ^ squareBit[s]) & fileMask[s]) score -= DOUBLED_PAWN_PENALTY;
-        if (!(isolatedWhite[s] & board.whitePawns)) {
+        if (isDoubled(s, board.whitePawns)) score -= DOUBLED_PAWN_PENALTY;
+        if (isIsolatedWhite(s, board.whitePawns)) {
             score -= endgame ? 2 * ISOLATED_PAWN_PENALTY : ISOLATED_PAWN_PENALTY;
-        } else if (s < RANK_8_LOW && (whitePawnAttacks[s + 8] & board.blackPawns) &&
-                   !(backwardWhite[s] & board.whitePawns)) {
-            // A pawn on rank 8 (only after a set-up) has no square in front and is not backward.
+        } else if (isBackwardWhite(s, board.whitePawns, board.blackPawns)) {
             score -= BACKWARD_PAWN_PENALTY;
         }
     });
@@ -127,16 +105,14 @@ DRASK_NOINLINE void computePawnTerms(PawnTerms& entry, int wk, int bk, bool endg
     forEachSquare(board.blackPawns, [&](int s) {
         score -= pawnTableBlack[s] + pawnNearEnemyKing[distance[s][wk]];
         if (endgame) score -= pawnNearOwnKing[distance[s][bk]];
-        if (!(passedBlack[s] & board.whitePawns)) {
+        if (isPassedBlack(s, board.whitePawns)) {
             score -= PASSED_PAWN_BONUS;
             blackPassers |= squareBit[s];
         }
-        if ((board.blackPawns ^ squareBit[s]) & fileMask[s]) score += DOUBLED_PAWN_PENALTY;
-        if (!(isolatedBlack[s] & board.blackPawns)) {
+        if (isDoubled(s, board.blackPawns)) score += DOUBLED_PAWN_PENALTY;
+        if (isIsolatedBlack(s, board.blackPawns)) {
             score += ISOLATED_PAWN_PENALTY;
-        } else if (s >= RANK_2_LOW && (blackPawnAttacks[s - 8] & board.whitePawns) &&
-                   !(backwardBlack[s] & board.blackPawns)) {
-            // A pawn on rank 1 (only after a set-up) has no square in front and is not backward.
+        } else if (isBackwardBlack(s, board.whitePawns, board.blackPawns)) {
             score += BACKWARD_PAWN_PENALTY;
         }
     });
@@ -160,11 +136,7 @@ const PawnTerms& pawnTerms(int wk, int bk, bool endgame) {
     keepCacheToWeights();
     const uint32_t tag = pawnCacheTag(wk, bk, endgame);
     const BitMap whitePawns = board.whitePawns, blackPawns = board.blackPawns;
-    // On 32-bit targets the halves are multiplied apart: no 64-bit product.
-    const uint32_t mix = (static_cast<uint32_t>(whitePawns) ^ static_cast<uint32_t>(blackPawns >> 32)) * 0x9E3779B1u +
-                         (static_cast<uint32_t>(whitePawns >> 32) ^ static_cast<uint32_t>(blackPawns)) * 0x85EBCA77u +
-                         tag * 0xC2B2AE3Du;
-    PawnTerms& entry = pawnCache[mix >> (32 - PAWN_CACHE_BITS)];
+    PawnTerms& entry = pawnCache[pawnCacheSlot(whitePawns, blackPawns, tag, PAWN_CACHE_BITS)];
     if (entry.kings != tag || entry.whitePawns != whitePawns || entry.blackPawns != blackPawns)
         computePawnTerms(entry, wk, bk, endgame);
     return entry;
@@ -197,7 +169,7 @@ int evaluate() {
                            ROOK_UNITS * blackRookCount + QUEEN_UNITS * blackQueenCount;
 
     // 1. Draws.
-    if (whitePawnCount == 0 && blackPawnCount == 0 && isInsufficientMaterial(unitsWhite, unitsBlack))
+    if (whitePawnCount == 0 && blackPawnCount == 0 && isRecognisedDraw(unitsWhite, unitsBlack))
         return whiteToMove ? DRAW_SCORE : -DRAW_SCORE;
 
     int score = board.material;

@@ -2,6 +2,7 @@
 
 #include "board/bitmap.h"
 #include "eval/evaluate.h"
+#include "eval/strongeval.h"
 
 // Each table is written as a diagram seen from White: the first row is rank 8, files a..h.
 // Until initPieceSquareTables runs, the white copies hold the diagram; afterwards they are
@@ -108,4 +109,5 @@ void initPieceSquareTables() {
     flipTable(kingEndTableWhite, kingEndTableBlack);
     // Terms computed from the diagrams would no longer hold.
     clearPawnCache();
+    clearStrongPawnCache();
 }

@@ -12,6 +12,7 @@
 #include "board/notation.h"
 #include "eval/evaluate.h"
 #include "frontend/consolesearch.h"
+#include "frontend/evalbreakdown.h"
 #include "frontend/fen.h"
 #include "frontend/gameend.h"
 #include "frontend/inifile.h"
@@ -161,6 +162,10 @@ bool commandDisplay(const char*) {
 }
 
 bool commandEval(const char*) {
+    if (searchType == SearchType::STRONG) {
+        printStrongEvalBreakdown();
+        return true;
+    }
     std::printf("eval score = %d\n", evaluate());
     return true;
 }

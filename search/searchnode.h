@@ -2,6 +2,7 @@
 // Node bookkeeping shared by the full-width and the quiescence search.
 #include "board/board.h"
 #include "eval/evaluate.h"
+#include "eval/strongeval.h"
 #include "movegen/movegen.h"
 #include "search/search.h"
 
@@ -12,6 +13,11 @@
 constexpr int EVAL_LIMIT = MATE_SCORE - MAX_PLY - 1;
 inline int searchEvaluate() {
     const int score = evaluate();
+    return score > EVAL_LIMIT ? EVAL_LIMIT : (score < -EVAL_LIMIT ? -EVAL_LIMIT : score);
+}
+// The strong search's evaluation, held the same way.
+inline int searchStrongEvaluate() {
+    const int score = strongEvaluate();
     return score > EVAL_LIMIT ? EVAL_LIMIT : (score < -EVAL_LIMIT ? -EVAL_LIMIT : score);
 }
 

@@ -129,7 +129,7 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
         if (beta > mateNext) beta = mateNext;
         if (alpha >= beta) return alpha;
     }
-    if (!searchRoomAt(ply)) return searchEvaluate();
+    if (!searchRoomAt(ply)) return searchStrongEvaluate();
 
     // 3. The table: a deep enough bound ends a node off the principal line.
     TableHit hit{};
@@ -142,7 +142,7 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
     int staticEval = EVAL_NONE;
     int eval = EVAL_NONE;
     if (!checked) {
-        staticEval = found && hit.eval != EVAL_NONE ? hit.eval : searchEvaluate();
+        staticEval = found && hit.eval != EVAL_NONE ? hit.eval : searchStrongEvaluate();
         eval = staticEval;
         if (found && hit.score > -MATE_THRESHOLD && hit.score < MATE_THRESHOLD &&
             ((hit.bound == Bound::LOWER && hit.score > eval) || (hit.bound == Bound::UPPER && hit.score < eval)))

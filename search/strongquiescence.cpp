@@ -16,7 +16,7 @@ int strongQuiescence(int ply, int alpha, int beta) {
     board.pvLength[ply] = ply;
     // The clock or the node limit stopped the search at the move that led here.
     if (board.stopSearch) return 0;
-    if (!searchRoomAt(ply)) return searchEvaluate();
+    if (!searchRoomAt(ply)) return searchStrongEvaluate();
 
     TableHit hit{};
     const bool found = probeTable(board.hashKey, ply, &hit);
@@ -38,7 +38,7 @@ int strongQuiescence(int ply, int alpha, int beta) {
         board.plyStart[ply + 1] = end;
         scoreMoves(ply, first, end, found ? hit.move : Move{}, Move{});
     } else {
-        staticEval = found && hit.eval != EVAL_NONE ? hit.eval : searchEvaluate();
+        staticEval = found && hit.eval != EVAL_NONE ? hit.eval : searchStrongEvaluate();
         best = staticEval;
         if (best >= beta) return best;
         if (best > alpha) alpha = best;

@@ -8,11 +8,11 @@ HASH 1
 NULLMOVE_REDUCTION 1
 @end
 @args bench strong
-~ start      depth 18     579966 nodes +\d+ ms
-~ kiwipete   depth 15     192999 nodes +\d+ ms
-~ sicilian   depth 15     182412 nodes +\d+ ms
-~ rook-end   depth 22     682928 nodes +\d+ ms
-~ queen-end  depth 18     267866 nodes +\d+ ms
-~ minor-end  depth 26     327594 nodes +\d+ ms
-~ 2233765 nodes \d+ nps
+~ start      depth 18     414290 nodes +\d+ ms
+~ kiwipete   depth 15     356155 nodes +\d+ ms
+~ sicilian   depth 15     179850 nodes +\d+ ms
+~ rook-end   depth 22     325414 nodes +\d+ ms
+~ queen-end  depth 18     300567 nodes +\d+ ms
+~ minor-end  depth 26     321262 nodes +\d+ ms
+~ 1897538 nodes \d+ nps
 eof

@@ -1,0 +1,426 @@
+#include "eval/strongeval.h"
+
+#include "board/board.h"
+#include "board/tables.h"
+#include "eval/evalterms.h"
+#include "eval/evaluate.h"
+#include "eval/pstables.h"
+#include "eval/strongweights.h"
+
+const char* const evalTermNames[TERM_COUNT] = {
+    "Material", "Piece squares", "Pawns", "Passed pawns", "Knights", "Bishops",
+    "Rooks", "Queens", "Mobility", "King safety", "Threats", "Tempo"};
+
+namespace {
+
+constexpr BitMap FILE_A = 0x0101010101010101ULL;
+constexpr BitMap FILE_H = FILE_A << 7;
+constexpr BitMap RANK_1 = 0xFFULL;
+
+// Kinds as the weight arrays index them.
+constexpr int PAWN = 0, KNIGHT = 1, BISHOP = 2, ROOK = 3, QUEEN = 4, KING = 5;
+
+// Danger units of a king attack are held below this, so that their square stays far from
+// the packed halves' bounds.
+constexpr int KING_DANGER_CAP = 100;
+
+template <int US>
+inline int relativeRank(int s) {
+    return US == SIDE_WHITE ? s >> 3 : 7 - (s >> 3);
+}
+template <int US>
+inline BitMap pawnAttackSet(BitMap pawns) {
+    return US == SIDE_WHITE ? ((pawns << 9) & ~FILE_A) | ((pawns << 7) & ~FILE_H)
+                            : ((pawns >> 7) & ~FILE_A) | ((pawns >> 9) & ~FILE_H);
+}
+// The squares from which a pawn of side US attacks s.
+template <int US>
+inline BitMap pawnAttackersOf(int s) {
+    return US == SIDE_WHITE ? blackPawnAttacks[s] : whitePawnAttacks[s];
+}
+template <int US>
+inline BitMap forwardRay(int s) {
+    return US == SIDE_WHITE ? rayNorth[s] : raySouth[s];
+}
+
+inline BitMap bishopReach(int s, BitMap occupied) { return slideDiagA1H8(s, occupied) | slideDiagA8H1(s, occupied); }
+inline BitMap rookReach(int s, BitMap occupied) { return slideRank(s, occupied) | slideFile(s, occupied); }
+
+// The pieces of both sides by kind, read once from the board.
+struct Sides {
+    BitMap pawns[2], knights[2], bishops[2], rooks[2], queens[2], pieces[2];
+    int king[2];
+    BitMap occupied;
+};
+
+// The terms that read only the pawn sets and the two king squares: pawn structure, the
+// passed pawns' rank bonus, the pawns' piece-square and nearness values, the king's shelter.
+// An entry is used only when pawns and kings equal its own, as in the classic cache.
+struct StrongPawnEntry {
+    BitMap pawns[2];
+    BitMap passers[2];
+    uint32_t tag;   // king squares; 0 for an empty entry
+    Score structure[2], passed[2], squares[2], shelter[2];
+};
+
+constexpr int STRONG_PAWN_CACHE_BITS = 12;
+StrongPawnEntry strongPawnCache[1 << STRONG_PAWN_CACHE_BITS];
+
+inline uint32_t strongPawnTag(int wk, int bk) {
+    return static_cast<uint32_t>(wk) | static_cast<uint32_t>(bk) << 6 | 1u << 13;
+}
+
+template <int US>
+void pawnTermsOf(StrongPawnEntry& e, const Sides& sides) {
+    constexpr int THEM = US ^ 1;
+    const StrongWeights& w = strongWeights;
+    const BitMap own = sides.pawns[US], their = sides.pawns[THEM];
+    const int ownKing = sides.king[US], theirKing = sides.king[THEM];
+    Score structure = 0, passed = 0, squares = 0, shelter = 0;
+    BitMap passers = 0;
+    forEachSquare(own, [&](int s) {
+        const int pst = US == SIDE_WHITE ? pawnTableWhite[s] : pawnTableBlack[s];
+        squares += S(pst, pst) + S(pawnNearEnemyKing[distance[s][theirKing]], pawnNearEnemyKing[distance[s][theirKing]]) +
+                   S(0, pawnNearOwnKing[distance[s][ownKing]]);
+        const bool isPassed = US == SIDE_WHITE ? isPassedWhite(s, their) : isPassedBlack(s, their);
+        if (isPassed) {
+            passers |= squareBit[s];
+            passed += w.passedRank[relativeRank<US>(s)];
+        }
+        if (isDoubled(s, own)) structure += w.pawnDoubled;
+        const bool isolated = US == SIDE_WHITE ? isIsolatedWhite(s, own) : isIsolatedBlack(s, own);
+        if (isolated) structure += w.pawnIsolated;
+        else if (US == SIDE_WHITE ? isBackwardWhite(s, own, their) : isBackwardBlack(s, their, own))
+            structure += w.pawnBackward;
+        if (pawnAttackersOf<US>(s) & own) structure += w.pawnSupported;
+        const BitMap beside = ((squareBit[s] << 1) & ~FILE_A) | ((squareBit[s] >> 1) & ~FILE_H);
+        if (beside & own) structure += w.pawnPhalanx;
+    });
+
+    // The king's shelter: the shield squares of the classic term, then per file at the king
+    // (moved inward on an edge file) the nearest enemy pawn before it and the open files.
+    const BitMap near = US == SIDE_WHITE ? kingShieldNearWhite[ownKing] : kingShieldNearBlack[ownKing];
+    const BitMap far = US == SIDE_WHITE ? kingShieldFarWhite[ownKing] : kingShieldFarBlack[ownKing];
+    shelter += w.shieldNear * bitCnt(near & own) + w.shieldFar * bitCnt(far & own);
+    const int kingFile = ownKing & 7;
+    const int centre = kingFile == 0 ? 1 : (kingFile == 7 ? 6 : kingFile);
+    for (int f = centre - 1; f <= centre + 1; f++) {
+        const BitMap file = FILE_A << f;
+        if (!(file & own)) shelter += (file & their) ? w.kingHalfOpenFile : w.kingOpenFile;
+        const BitMap storm = file & their & forwardRay<US>((ownKing & ~7) | f);
+        if (storm) {
+            const int nearest = static_cast<int>(US == SIDE_WHITE ? firstOne(storm) : lastOne(storm));
+            const int steps = relativeRank<US>(nearest) - relativeRank<US>(ownKing);
+            shelter += w.pawnStorm[steps & 7];
+        }
+    }
+    e.passers[US] = passers;
+    e.structure[US] = structure;
+    e.passed[US] = passed;
+    e.squares[US] = squares;
+    e.shelter[US] = shelter;
+}
+
+void computeStrongPawnEntry(StrongPawnEntry& e, const Sides& sides, uint32_t tag) {
+    pawnTermsOf<SIDE_WHITE>(e, sides);
+    pawnTermsOf<SIDE_BLACK>(e, sides);
+    e.pawns[0] = sides.pawns[0];
+    e.pawns[1] = sides.pawns[1];
+    e.tag = tag;
+}
+
+// Everything one side's pieces attack, by kind, and what the side's king safety and threats
+// need of the other side.
+struct Attacks {
+    BitMap byKind[6];
+    BitMap all;
+    int kingAttackers;    // pieces of this side reaching the enemy king's zone
+    int kingDanger;       // their danger units
+};
+
+template <bool TRACE>
+struct Accumulator {
+    Score side[2] = {0, 0};
+    EvalTrace* trace;
+    void add(int us, EvalTerm term, Score s) {
+        side[us] += s;
+        if constexpr (TRACE) trace->terms[term][us] += s;
+    }
+};
+
+// Pieces, mobility, outposts, rook files and the king attack of side US.
+template <int US, bool TRACE>
+void piecesOf(const Sides& sides, const StrongPawnEntry& pawns, Attacks (&att)[2], Accumulator<TRACE>& acc) {
+    constexpr int THEM = US ^ 1;
+    const StrongWeights& w = strongWeights;
+    const int theirKing = sides.king[THEM];
+    const BitMap theirPawnAttacks = att[THEM].byKind[PAWN];
+    const BitMap mobilityArea = ~(sides.pawns[US] | squareBit[sides.king[US]] | theirPawnAttacks);
+    const BitMap kingZone = kingAttacks[theirKing] | squareBit[theirKing];
+    const BitMap ownPawnAttacks = att[US].byKind[PAWN];
+    Attacks& mine = att[US];
+    auto kingAttack = [&](BitMap reach, int kind) {
+        const BitMap hits = reach & kingZone;
+        if (!hits) return;
+        mine.kingAttackers++;
+        mine.kingDanger += mgOf(w.kingAttackUnits[kind - KNIGHT]) + mgOf(w.kingZoneAttack) * bitCnt(hits);
+    };
+    // Knights and bishops on a square no enemy pawn can ever attack, defended by a pawn,
+    // on ranks 4 to 6 seen from their side.
+    auto outpost = [&](int s) {
+        const int rank = relativeRank<US>(s);
+        if (rank < 3 || rank > 5 || !(ownPawnAttacks & squareBit[s])) return false;
+        const BitMap span = (US == SIDE_WHITE ? passedWhite[s] : passedBlack[s]) & ~fileMask[s];
+        return !(span & sides.pawns[THEM]);
+    };
+
+    forEachSquare(sides.knights[US], [&](int s) {
+        const int pst = US == SIDE_WHITE ? knightTableWhite[s] : knightTableBlack[s];
+        const int nearness = knightNearKing[distance[s][theirKing]];
+        acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
+        const BitMap reach = knightAttacks[s];
+        mine.byKind[KNIGHT] |= reach;
+        acc.add(US, TERM_MOBILITY, w.knightMobility[bitCnt(reach & mobilityArea)]);
+        if (outpost(s)) acc.add(US, TERM_KNIGHTS, w.knightOutpost);
+        kingAttack(reach, KNIGHT);
+    });
+
+    if (onBothColours(sides.bishops[US])) acc.add(US, TERM_BISHOPS, w.bishopPair);
+    forEachSquare(sides.bishops[US], [&](int s) {
+        const int pst = US == SIDE_WHITE ? bishopTableWhite[s] : bishopTableBlack[s];
+        const int nearness = bishopNearKing[distance[s][theirKing]];
+        acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
+        const BitMap reach = bishopReach(s, sides.occupied);
+        mine.byKind[BISHOP] |= reach;
+        acc.add(US, TERM_MOBILITY, w.bishopMobility[bitCnt(reach & mobilityArea)]);
+        if (outpost(s)) acc.add(US, TERM_BISHOPS, w.bishopOutpost);
+        kingAttack(reach, BISHOP);
+    });
+
+    const BitMap seventh = US == SIDE_WHITE ? RANK_1 << 48 : RANK_1 << 8;
+    const BitMap eighth = US == SIDE_WHITE ? RANK_1 << 56 : RANK_1;
+    forEachSquare(sides.rooks[US], [&](int s) {
+        const int pst = US == SIDE_WHITE ? rookTableWhite[s] : rookTableBlack[s];
+        const int nearness = rookNearKing[distance[s][theirKing]];
+        acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
+        const BitMap reach = rookReach(s, sides.occupied);
+        mine.byKind[ROOK] |= reach;
+        acc.add(US, TERM_MOBILITY, w.rookMobility[bitCnt(reach & mobilityArea)]);
+        const BitMap file = FILE_A << (s & 7);
+        if (!(file & sides.pawns[US]))
+            acc.add(US, TERM_ROOKS, (file & sides.pawns[THEM]) ? w.rookHalfOpenFile : w.rookOpenFile);
+        if ((squareBit[s] & seventh) && ((sides.pawns[THEM] & seventh) || (squareBit[theirKing] & eighth)))
+            acc.add(US, TERM_ROOKS, w.rookSeventh);
+        // Below an own passed pawn of its file, as in the classic evaluation.
+        if (pawns.passers[US] & forwardRay<US>(s)) acc.add(US, TERM_ROOKS, w.rookBehindPasser);
+        kingAttack(reach, ROOK);
+    });
+
+    forEachSquare(sides.queens[US], [&](int s) {
+        const int pst = US == SIDE_WHITE ? queenTableWhite[s] : queenTableBlack[s];
+        const int nearness = queenNearKing[distance[s][theirKing]];
+        acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
+        const BitMap reach = bishopReach(s, sides.occupied) | rookReach(s, sides.occupied);
+        mine.byKind[QUEEN] |= reach;
+        acc.add(US, TERM_MOBILITY, w.queenMobility[bitCnt(reach & mobilityArea)]);
+        kingAttack(reach, QUEEN);
+    });
+
+    const int ownKing = sides.king[US];
+    const int kingMg = US == SIDE_WHITE ? kingTableWhite[ownKing] : kingTableBlack[ownKing];
+    const int kingEg = US == SIDE_WHITE ? kingEndTableWhite[ownKing] : kingEndTableBlack[ownKing];
+    acc.add(US, TERM_PIECE_SQUARES, S(kingMg, kingEg));
+}
+
+// Side US's attack on the enemy king, its threats, and its passed pawns' free paths and
+// king distances (which read the pieces, so they are not cached with the pawns).
+template <int US, bool TRACE>
+void attackTermsOf(const Sides& sides, const StrongPawnEntry& pawns, const Attacks (&att)[2], Accumulator<TRACE>& acc) {
+    constexpr int THEM = US ^ 1;
+    const StrongWeights& w = strongWeights;
+    const Attacks& mine = att[US];
+    const Attacks& theirs = att[THEM];
+    const int theirKing = sides.king[THEM];
+
+    // King danger: only from two attackers on (or a queen among them), with safe checks
+    // counted on top; the middlegame part grows with its square.
+    const bool queenAtKing = (mine.byKind[QUEEN] & kingAttacks[theirKing]) != 0;
+    if (mine.kingAttackers >= 2 || (mine.kingAttackers == 1 && queenAtKing)) {
+        const BitMap safe = ~(theirs.all | sides.pieces[US]);
+        const BitMap diagonal = bishopReach(theirKing, sides.occupied);
+        const BitMap straight = rookReach(theirKing, sides.occupied);
+        int danger = mine.kingDanger;
+        if (knightAttacks[theirKing] & mine.byKind[KNIGHT] & safe) danger += mgOf(w.kingSafeCheck[0]);
+        if (diagonal & mine.byKind[BISHOP] & safe) danger += mgOf(w.kingSafeCheck[1]);
+        if (straight & mine.byKind[ROOK] & safe) danger += mgOf(w.kingSafeCheck[2]);
+        if ((diagonal | straight) & mine.byKind[QUEEN] & safe) danger += mgOf(w.kingSafeCheck[3]);
+        if (danger > KING_DANGER_CAP) danger = KING_DANGER_CAP;
+        if (danger > 0)
+            acc.add(THEM, TERM_KING_SAFETY,
+                    S(-danger * danger * mgOf(w.kingDangerScale) / 256, -danger * egOf(w.kingDangerScale) / 16));
+    }
+
+    // Threats: enemy pieces attacked by pawns, by lesser pieces, and hanging ones.
+    const BitMap theirNonKing = sides.pieces[THEM] & ~squareBit[theirKing];
+    const BitMap theirPieces = theirNonKing & ~sides.pawns[THEM];
+    const BitMap weak = theirNonKing & (~theirs.byKind[PAWN] | sides.rooks[THEM] | sides.queens[THEM]);
+    const BitMap minorReach = mine.byKind[KNIGHT] | mine.byKind[BISHOP];
+    const BitMap* const kinds[5] = {&sides.pawns[THEM], &sides.knights[THEM], &sides.bishops[THEM], &sides.rooks[THEM],
+                                    &sides.queens[THEM]};
+    for (int kind = KNIGHT; kind <= QUEEN; kind++) {
+        const int byPawn = bitCnt(*kinds[kind] & mine.byKind[PAWN]);
+        if (byPawn) acc.add(US, TERM_THREATS, w.threatByPawn[kind] * byPawn);
+    }
+    for (int kind = PAWN; kind <= QUEEN; kind++) {
+        const int byMinor = bitCnt(*kinds[kind] & weak & minorReach);
+        if (byMinor) acc.add(US, TERM_THREATS, w.threatByMinor[kind] * byMinor);
+        const int byRook = bitCnt(*kinds[kind] & weak & mine.byKind[ROOK]);
+        if (byRook) acc.add(US, TERM_THREATS, w.threatByRook[kind] * byRook);
+    }
+    const int hanging = bitCnt(theirPieces & mine.all & ~theirs.all);
+    if (hanging) acc.add(US, TERM_THREATS, w.hanging * hanging);
+
+    // Passed pawns: the path to promotion free of pieces, and the kings' distances from the
+    // square before the pawn, more so the further it stands.
+    forEachSquare(pawns.passers[US], [&](int s) {
+        const int rank = relativeRank<US>(s);
+        const BitMap path = forwardRay<US>(s);
+        if (!(path & sides.occupied)) acc.add(US, TERM_PASSED, w.passedFreePath[rank]);
+        if (rank >= 3 && rank <= 6) {
+            const int front = US == SIDE_WHITE ? s + 8 : s - 8;
+            const int factor = rank - 2;
+            acc.add(US, TERM_PASSED,
+                    (w.passedOwnKing * distance[front][sides.king[US]] + w.passedEnemyKing * distance[front][theirKing]) *
+                        factor);
+        }
+    });
+}
+
+// The scale of the score, out of SCALE_FULL, in endings that the side the endgame part
+// favours seldom wins. Only endings: with so few pieces the phase leaves the middlegame
+// part next to nothing, and the whole score is scaled.
+int endgameScale(const Sides& sides, int strong) {
+    const int weak = strong ^ 1;
+    const int32_t* const count = board.pieceCount;
+    auto units = [&](int side) {
+        const int offset = side == SIDE_WHITE ? 0 : 8;
+        return KNIGHT_UNITS * count[WHITE_KNIGHT + offset] + BISHOP_UNITS * count[WHITE_BISHOP + offset] +
+               ROOK_UNITS * count[WHITE_ROOK + offset] + QUEEN_UNITS * count[WHITE_QUEEN + offset];
+    };
+    const int strongUnits = units(strong), weakUnits = units(weak);
+    if (!sides.pawns[strong]) {
+        // Without pawns a lone minor piece, or two knights against a bare king, cannot mate;
+        // a lead of a minor piece's worth or less seldom wins.
+        if (strongUnits <= BISHOP_UNITS) return 0;
+        if (strongUnits == 2 * KNIGHT_UNITS && bitCnt(sides.knights[strong]) == 2 && weakUnits == 0 && !sides.pawns[weak])
+            return 0;
+        if (strongUnits - weakUnits <= BISHOP_UNITS) return SCALE_FULL / 8;
+    }
+    // Opposite-coloured bishops, one a side and no other pieces.
+    if (strongUnits == BISHOP_UNITS && weakUnits == BISHOP_UNITS && bitCnt(sides.bishops[0]) == 1 &&
+        bitCnt(sides.bishops[1]) == 1 && onBothColours(sides.bishops[0] | sides.bishops[1]))
+        return SCALE_FULL * 3 / 8;
+    return SCALE_FULL;
+}
+
+template <bool TRACE>
+int evaluateStrong(EvalTrace* trace) {
+    const int32_t* const count = board.pieceCount;
+    const int unitsWhite = KNIGHT_UNITS * count[WHITE_KNIGHT] + BISHOP_UNITS * count[WHITE_BISHOP] +
+                           ROOK_UNITS * count[WHITE_ROOK] + QUEEN_UNITS * count[WHITE_QUEEN];
+    const int unitsBlack = KNIGHT_UNITS * count[BLACK_KNIGHT] + BISHOP_UNITS * count[BLACK_BISHOP] +
+                           ROOK_UNITS * count[BLACK_ROOK] + QUEEN_UNITS * count[BLACK_QUEEN];
+    const bool whiteToMove = board.sideToMove == SIDE_WHITE;
+    if constexpr (TRACE) *trace = EvalTrace{};
+    if (count[WHITE_PAWN] == 0 && count[BLACK_PAWN] == 0 && isRecognisedDraw(unitsWhite, unitsBlack)) {
+        if constexpr (TRACE) {
+            trace->recognisedDraw = true;
+            trace->whiteScore = DRAW_SCORE;
+        }
+        return whiteToMove ? DRAW_SCORE : -DRAW_SCORE;
+    }
+
+    Sides sides;
+    sides.pawns[0] = board.whitePawns;
+    sides.pawns[1] = board.blackPawns;
+    sides.knights[0] = board.whiteKnights;
+    sides.knights[1] = board.blackKnights;
+    sides.bishops[0] = board.whiteBishops;
+    sides.bishops[1] = board.blackBishops;
+    sides.rooks[0] = board.whiteRooks;
+    sides.rooks[1] = board.blackRooks;
+    sides.queens[0] = board.whiteQueens;
+    sides.queens[1] = board.blackQueens;
+    sides.pieces[0] = board.whitePieces;
+    sides.pieces[1] = board.blackPieces;
+    sides.occupied = board.occupiedSquares;
+    // A missing king reads as h8, the answer firstOne gives for an empty set.
+    sides.king[0] = static_cast<int>(firstOne(board.whiteKing));
+    sides.king[1] = static_cast<int>(firstOne(board.blackKing));
+
+    // The pawn and shelter terms: from the cache (never while tracing, which records them
+    // term by term), or computed and kept there.
+    const uint32_t tag = strongPawnTag(sides.king[0], sides.king[1]);
+    StrongPawnEntry fresh;
+    StrongPawnEntry* pawns = &fresh;
+    if constexpr (TRACE) {
+        computeStrongPawnEntry(fresh, sides, tag);
+    } else {
+        pawns = &strongPawnCache[pawnCacheSlot(sides.pawns[0], sides.pawns[1], tag, STRONG_PAWN_CACHE_BITS)];
+        if (pawns->tag != tag || pawns->pawns[0] != sides.pawns[0] || pawns->pawns[1] != sides.pawns[1])
+            computeStrongPawnEntry(*pawns, sides, tag);
+    }
+
+    Accumulator<TRACE> acc;
+    acc.trace = trace;
+    const StrongWeights& w = strongWeights;
+    for (int us = 0; us < 2; us++) {
+        const int offset = us == SIDE_WHITE ? 0 : 8;
+        acc.add(us, TERM_MATERIAL,
+                w.material[PAWN] * count[WHITE_PAWN + offset] + w.material[KNIGHT] * count[WHITE_KNIGHT + offset] +
+                    w.material[BISHOP] * count[WHITE_BISHOP + offset] + w.material[ROOK] * count[WHITE_ROOK + offset] +
+                    w.material[QUEEN] * count[WHITE_QUEEN + offset]);
+        acc.add(us, TERM_PAWNS, pawns->structure[us]);
+        acc.add(us, TERM_PASSED, pawns->passed[us]);
+        acc.add(us, TERM_PIECE_SQUARES, pawns->squares[us]);
+        acc.add(us, TERM_KING_SAFETY, pawns->shelter[us]);
+    }
+    acc.add(whiteToMove ? SIDE_WHITE : SIDE_BLACK, TERM_TEMPO, w.tempo);
+
+    Attacks att[2] = {};
+    att[0].byKind[PAWN] = pawnAttackSet<SIDE_WHITE>(sides.pawns[0]);
+    att[1].byKind[PAWN] = pawnAttackSet<SIDE_BLACK>(sides.pawns[1]);
+    att[0].byKind[KING] = kingAttacks[sides.king[0]];
+    att[1].byKind[KING] = kingAttacks[sides.king[1]];
+    piecesOf<SIDE_WHITE, TRACE>(sides, *pawns, att, acc);
+    piecesOf<SIDE_BLACK, TRACE>(sides, *pawns, att, acc);
+    for (Attacks& a : att)
+        a.all = a.byKind[PAWN] | a.byKind[KNIGHT] | a.byKind[BISHOP] | a.byKind[ROOK] | a.byKind[QUEEN] | a.byKind[KING];
+    attackTermsOf<SIDE_WHITE, TRACE>(sides, *pawns, att, acc);
+    attackTermsOf<SIDE_BLACK, TRACE>(sides, *pawns, att, acc);
+
+    const Score total = acc.side[0] - acc.side[1];
+    // Minor pieces count one, rooks two, queens four; promotions can pass the full phase.
+    int phase = count[WHITE_KNIGHT] + count[BLACK_KNIGHT] + count[WHITE_BISHOP] + count[BLACK_BISHOP] +
+                2 * (count[WHITE_ROOK] + count[BLACK_ROOK]) + 4 * (count[WHITE_QUEEN] + count[BLACK_QUEEN]);
+    if (phase > PHASE_FULL) phase = PHASE_FULL;
+    const int eg = egOf(total);
+    const int scale = eg == 0 ? SCALE_FULL : endgameScale(sides, eg > 0 ? SIDE_WHITE : SIDE_BLACK);
+    const int white = (mgOf(total) * phase + eg * (PHASE_FULL - phase)) / PHASE_FULL * scale / SCALE_FULL;
+    if constexpr (TRACE) {
+        trace->phase = phase;
+        trace->scale = scale;
+        trace->whiteScore = white;
+    }
+    return whiteToMove ? white : -white;
+}
+
+}  // namespace
+
+void clearStrongPawnCache() {
+    for (StrongPawnEntry& entry : strongPawnCache) entry = StrongPawnEntry{};
+}
+
+int strongEvaluate() { return evaluateStrong<false>(nullptr); }
+
+int strongEvaluateTraced(EvalTrace& trace) { return evaluateStrong<true>(&trace); }

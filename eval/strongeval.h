@@ -1,0 +1,34 @@
+#pragma once
+// The strong configuration's evaluation: the terms of the classic one (piece-square tables,
+// pawn structure, king shield, nearness to the enemy king, bishop pair, rook behind a passed
+// pawn, the recognised draws) with the weights of eval/strongweights.h, and mobility, king
+// safety, passed pawns by rank, free path and king distances, rook files and the seventh
+// rank, outposts, threats, tempo, tapered between middlegame and endgame by phase and
+// scaled down in drawish endings.
+#include "eval/score.h"
+
+enum EvalTerm {
+    TERM_MATERIAL, TERM_PIECE_SQUARES, TERM_PAWNS, TERM_PASSED, TERM_KNIGHTS, TERM_BISHOPS, TERM_ROOKS,
+    TERM_QUEENS, TERM_MOBILITY, TERM_KING_SAFETY, TERM_THREATS, TERM_TEMPO, TERM_COUNT
+};
+extern const char* const evalTermNames[TERM_COUNT];
+
+// Every term of one evaluation by side (0 White, 1 Black), each from that side's point of
+// view; White's minus Black's, tapered by the phase and scaled, is the score.
+struct EvalTrace {
+    Score terms[TERM_COUNT][2];
+    int phase;          // 0 (bare kings and pawns) .. PHASE_FULL (all pieces on the board)
+    int scale;          // of the tapered score, out of SCALE_FULL
+    bool recognisedDraw;
+    int whiteScore;     // the evaluation from White's point of view
+};
+constexpr int PHASE_FULL = 24;
+constexpr int SCALE_FULL = 64;
+
+// Static score of the board's position from the side to move's point of view.
+int strongEvaluate();
+// The same, with every term recorded (for the console's breakdown and the tests).
+int strongEvaluateTraced(EvalTrace& trace);
+// Empties the strong evaluation's pawn cache. Whoever changes strongWeights calls it (the
+// cache is not checked against the weights at every evaluation, as the classic one is).
+void clearStrongPawnCache();
