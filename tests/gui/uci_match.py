@@ -7,12 +7,15 @@ on anything a user of the GUI would see go wrong.
 
 Polyglot starts the program, sends "uci" first and reads it up to "uciok" (the start-up
 lines before it included), then drives each game with "position startpos moves ..." and
-"go" on the clock. Two short matches run one after the other:
+"go" on the clock. Three short matches run one after the other:
   increment  two games at 5 seconds plus 1 second a move (polyglot passes on whole
              seconds of increment only), one opening with both colours, the engine's flag
              called by xboard (-autoCallFlag): "go wtime btime winc binc";
   fixed      one game at 1 second a move (-searchTime), pondering on, the engine playing
-             Black: "go movetime", "go ponder", "ponderhit" and "stop".
+             Black: "go movetime", "go ponder", "ponderhit" and "stop";
+  strong     one game at 5 seconds plus 1 second a move with the strong search ("SEARCH
+             strong" in the ini file of the engine's directory: its Search option then
+             shows strong).
 Games are adjudicated drawn after a number of moves to keep the run to a few minutes.
 
 WORKDIR (default: a new temporary directory) keeps, per match, the PGN (NAME.pgn), xboard's
@@ -62,6 +65,16 @@ MATCHES = [
         "options": ["-searchTime", "0:01", "-lpi", "2", "-ponder",
                     "-adjudicateDrawMoves", "30"],
     },
+    {
+        "name": "strong",
+        "engine": "first",
+        "games": 1,
+        "bound": 240,
+        "go": ["wtime", "winc"],
+        "ini": "SEARCH strong\n",
+        "options": ["-tc", "0:05", "-inc", "1", "-lpi", "1", "-xponder",
+                    "-adjudicateDrawMoves", "25"],
+    },
 ]
 
 
@@ -79,6 +92,10 @@ def runMatch(match, program, workdir, display):
     enginedir = os.path.join(workdir, name)
     os.makedirs(enginedir, exist_ok=True)
     wrapper = writeWrapper(enginedir, program)
+    if "ini" in match:
+        # The engine reads DRASKx.ini from its working directory when it starts.
+        with open(os.path.join(enginedir, "DRASKx.ini"), "w") as f:
+            f.write(match["ini"])
     pgn = os.path.join(workdir, name + ".pgn")
     debugLog = os.path.join(workdir, name + ".debug.log")
     polyglotLog = os.path.join(workdir, name + ".polyglot.log")
@@ -138,6 +155,9 @@ def runMatch(match, program, workdir, display):
     if not faults and xboard.returncode != 0:
         faults.append("match %s: xboard exited with status %s" % (name, xboard.returncode))
     faults += checkPolyglotLog(name, polyglotLog, match["go"])
+    if "ini" in match and not any("option name Search type combo default strong" in line
+                                  for line in readLines(polyglotLog) or []):
+        faults.append("match %s: the engine's Search option does not show strong" % name)
     faults += checkDebugLog(name, debugLog, role)
     faults += checkGames(name, pgn, match["games"])
     return faults

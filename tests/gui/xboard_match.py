@@ -11,7 +11,9 @@ One short game in each of xboard's time modes:
              may take longer than the second;
   increment  20 seconds and 1 second a move (-tc -inc), pondering on: the engine gets "hard"
              and must think on the opponent's time (thinking lines after its move);
-  fast       40 moves in 15 seconds, adjudicated after move 50.
+  fast       40 moves in 15 seconds, adjudicated after move 50;
+  strong     40 moves in 15 seconds with the strong search ("SEARCH strong" in the ini file
+             of the engine's directory, which the engine must report having read).
 xboard calls the flag (-autoCallFlag). Games are adjudicated drawn after a number of moves
 to keep the whole run to a few minutes. The matches run side by side, as many at a time as
 DRASK_GUI_JOBS says (default: half the processors, at least one, so one at a time on two).
@@ -86,6 +88,14 @@ MATCHES = [
         "bound": 180,
         "options": ["-tc", "0:15", "-mps", "40", "-xponder", "-adjudicateDrawMoves", "50"],
     },
+    {
+        "name": "strong",
+        "engine": "first",
+        "opening": 2,
+        "bound": 180,
+        "ini": "SEARCH strong\n",
+        "options": ["-tc", "0:15", "-mps", "40", "-xponder", "-adjudicateDrawMoves", "40"],
+    },
 ]
 
 
@@ -114,6 +124,10 @@ def runMatch(match, program, workdir):
     shutil.rmtree(enginedir, ignore_errors=True)
     os.makedirs(enginedir)
     wrapper = writeWrapper(enginedir, program)
+    if "ini" in match:
+        # The engine reads DRASKx.ini from its working directory when it starts.
+        with open(os.path.join(enginedir, "DRASKx.ini"), "w") as f:
+            f.write(match["ini"])
     pgn = os.path.join(workdir, name + ".pgn")
     debugLog = os.path.join(workdir, name + ".debug.log")
     for path in (pgn, debugLog):
@@ -196,6 +210,10 @@ def runMatch(match, program, workdir):
         faults.append("match %s: xboard exited with status %s" % (name, xboard.returncode))
     logFaults, endings = checkDebugLog(name, debugLog, role, say, match.get("ponder", False))
     faults += logFaults
+    if "ini" in match:
+        lines = xboardlog.readLines(debugLog) if os.path.exists(debugLog) else []
+        if not any("Initialization file: DRASKx.ini" in line for line in lines):
+            faults.append("match %s: the engine did not report reading its ini file" % name)
     gameFaults, results = checkGames(name, pgn, games, say)
     if not os.path.exists(pgn) and endings:
         # A game that ends before its first move is not saved: xboard's reason is in its log.
