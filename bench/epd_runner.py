@@ -36,6 +36,7 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "transcripts"))
 import chessmodel  # noqa: E402
+from strength import cpuLoad  # noqa: E402
 
 GAMES_DIR = "/usr/games"
 UCI_PEERS = {
@@ -210,22 +211,7 @@ class Engine:
 
 
 def leastBusy(count):
-    def sample():
-        out = {}
-        for line in open("/proc/stat"):
-            m = re.match(r"cpu(\d+) (.*)", line)
-            if m:
-                v = [int(x) for x in m.group(2).split()]
-                out[int(m.group(1))] = (sum(v), v[3] + v[4])
-        return out
-    a = sample()
-    time.sleep(0.5)
-    b = sample()
-    load = {}
-    for cpu in os.sched_getaffinity(0):
-        if cpu in a and cpu in b:
-            total = b[cpu][0] - a[cpu][0]
-            load[cpu] = 1.0 - (b[cpu][1] - a[cpu][1]) / total if total > 0 else 0.0
+    load = cpuLoad()
     return sorted(load, key=lambda c: (load[c], c))[:count]
 
 
