@@ -36,16 +36,9 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "transcripts"))
 import chessmodel  # noqa: E402
-from strength import cpuLoad  # noqa: E402
+from strength import UCI_NAMES as DRASK_NAMES, UCI_PEERS, cpuLoad  # noqa: E402
 
 GAMES_DIR = "/usr/games"
-UCI_PEERS = {
-    "toga2": {"Number of Threads": "1", "OwnBook": "false", "Hash": "64"},
-    "glaurung": {"Threads": "1", "OwnBook": "false", "Hash": "64"},
-    "ethereal-chess": {"Threads": "1", "Hash": "64"},
-    "stockfish": {"Threads": "1", "Hash": "64"},
-}
-DRASK_NAMES = {"search": "Search", "hash": "Hash"}
 KINDS = {"N": chessmodel.KNIGHT, "B": chessmodel.BISHOP, "R": chessmodel.ROOK, "Q": chessmodel.QUEEN,
          "K": chessmodel.KING}
 SAN = re.compile(r"^([NBRQK])?([a-h])?([1-8])?x?([a-h][1-8])(?:=?([NBRQ]))?$")
@@ -122,7 +115,7 @@ def readSuite(path):
     return positions, bad
 
 
-class EngineSpec:
+class EngineEntry:
     def __init__(self, text):
         words = shlex.split(text)
         if not words:
@@ -153,17 +146,17 @@ class EngineSpec:
 class Engine:
     """A running UCI engine pinned to a core."""
 
-    def __init__(self, spec, cpu):
+    def __init__(self, entry, cpu):
         pin = ["taskset", "-c", str(cpu)] if cpu is not None else []
-        self.spec = spec
-        self.proc = subprocess.Popen(pin + spec.command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+        self.entry = entry
+        self.proc = subprocess.Popen(pin + entry.command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=subprocess.DEVNULL, text=True, bufsize=1,
-                                     cwd=os.path.dirname(spec.command[0]))
+                                     cwd=os.path.dirname(entry.command[0]))
         self.lines = queue.Queue()
         threading.Thread(target=self.reader, daemon=True).start()
         self.send("uci")
         self.waitFor("uciok", 10)
-        for key, value in spec.options.items():
+        for key, value in entry.options.items():
             self.send("setoption name %s value %s" % (key, value))
         self.send("isready")
         self.waitFor("readyok", 30)
@@ -229,7 +222,7 @@ def main():
         print("-t and -j take a positive number", file=sys.stderr)
         sys.exit(2)
     try:
-        specs = [EngineSpec(e) for e in (args.e or [os.path.join(ROOT, "build", "linux64", "drask64")])]
+        entries = [EngineEntry(e) for e in (args.e or [os.path.join(ROOT, "build", "linux64", "drask64")])]
     except SystemExit as e:
         print(e, file=sys.stderr)
         sys.exit(2)
@@ -241,13 +234,13 @@ def main():
     hasTaskset = subprocess.run(["sh", "-c", "command -v taskset"], stdout=subprocess.DEVNULL).returncode == 0
     cpus = ([int(c) for c in args.cpus.split(",")] if args.cpus else leastBusy(args.j)) if hasTaskset else []
     print("%d positions at %d ms, %d engines, %d at once%s" % (
-        len(positions), args.t, len(specs), args.j,
+        len(positions), args.t, len(entries), args.j,
         " on cores " + ",".join(map(str, cpus[:args.j])) if cpus else " (not pinned)"))
     sys.stdout.flush()
 
     tasks = queue.Queue()
     for p in range(len(positions)):
-        for e in range(len(specs)):
+        for e in range(len(entries)):
             tasks.put((e, p))
     answers = {}  # (engine, position) -> move or error text
     failures = []
@@ -264,12 +257,12 @@ def main():
             name, fen = positions[p][0], positions[p][1]
             try:
                 if e not in engines:
-                    engines[e] = Engine(specs[e], cpu)
+                    engines[e] = Engine(entries[e], cpu)
                 move = engines[e].search(fen, args.t)
             except (RuntimeError, OSError) as error:
                 move = None
                 with lock:
-                    failures.append("%s on %s: %s" % (specs[e].label, name, error))
+                    failures.append("%s on %s: %s" % (entries[e].label, name, error))
                 if e in engines:
                     engines.pop(e).close()
             with lock:
@@ -284,11 +277,11 @@ def main():
     for t in threads:
         t.join()
 
-    width = max(len(s.label) for s in specs)
+    width = max(len(s.label) for s in entries)
     print("\n%d s wall time" % (time.time() - began))
     print("%-*s %8s %6s" % (width, "engine", "solved", "of"))
     missed = []
-    for e, spec in enumerate(specs):
+    for e, entry in enumerate(entries):
         solved, misses = 0, []
         for p, (name, fen, best, avoid) in enumerate(positions):
             move = answers.get((e, p))
@@ -296,10 +289,10 @@ def main():
                 solved += 1
             else:
                 misses.append("%s (%s)" % (name, move or "no answer"))
-        print("%-*s %8d %6d" % (width, spec.label, solved, len(positions)))
+        print("%-*s %8d %6d" % (width, entry.label, solved, len(positions)))
         missed.append(misses)
-    for spec, misses in zip(specs, missed):
-        print("\nmissed by %s (%d): %s" % (spec.label, len(misses), ", ".join(misses) or "none"))
+    for entry, misses in zip(entries, missed):
+        print("\nmissed by %s (%d): %s" % (entry.label, len(misses), ", ".join(misses) or "none"))
     for failure in failures:
         print("failed: " + failure)
     sys.exit(1 if failures else 0)

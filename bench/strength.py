@@ -5,10 +5,10 @@ to a core of its own, each playing a slice of the opening pairs of bench/matchsu
 (each opening with both colours). UCI engines, and Drask in UCI mode, play through
 Debian's polyglot. Not part of the test command.
 
-    bench/strength.py -a SPEC -b SPEC [-g GAMES] [-c CLOCK] [-j JOBS] [-d DIR]
+    bench/strength.py -a ENGINE -b ENGINE [-g GAMES] [-c CLOCK] [-j JOBS] [-d DIR]
                       [--cpus LIST]
 
-  SPEC   a peer: fairymax, phalanx, sjeng, hoichess (xboard); toga2, glaurung,
+  ENGINE a peer: fairymax, phalanx, sjeng, hoichess (xboard); toga2, glaurung,
          ethereal-chess, stockfish (UCI, one thread, own book off, Hash 64), then optional
          NAME=VALUE UCI options for it; or a Drask program: PATH [uci] [i=FILE]
          [search=NAME] [hash=MB] [KEY=VALUE ...]. In xboard mode (the default) the options
@@ -67,9 +67,9 @@ UCI_NAMES = {"search": "Search", "hash": "Hash"}
 class Engine:
     """One side: the command xboard starts and how to read its faults."""
 
-    def __init__(self, spec, label):
-        self.spec, self.label = spec, label
-        words = shlex.split(spec)
+    def __init__(self, described, label):
+        self.described, self.label = described, label
+        words = shlex.split(described)
         if not words:
             sys.exit("empty engine description")
         self.name = words[0]
@@ -491,7 +491,7 @@ def main():
     instances = [Instance(k, os.path.join(dir, "g%02d" % (k + 1)), slices[k], (a, b), clock,
                           2 * len(slices[k]) * perGame, cpus[k] if cpus else None) for k in range(jobs)]
     print("A: %s\nB: %s\n%d games at %s from %d opening pairs, %d at once%s" % (
-        a.spec, b.spec, 2 * pairs, described, pairs, jobs,
+        a.described, b.described, 2 * pairs, described, pairs, jobs,
         " on cores " + ",".join(str(c) for c in cpus[:jobs]) if cpus else " (not pinned: no taskset)"))
     if pairs > len(openings):
         print("note: %d pairs but %d openings: openings repeat" % (pairs, len(openings)))
@@ -553,7 +553,7 @@ def main():
     n = wins + draws + losses
     value, margin = eloWithError(wins, draws, losses)
     print("\n%d s wall time; directory %s" % (time.time() - began, dir))
-    print("A: %s\nB: %s  at %s" % (a.spec, b.spec, described))
+    print("A: %s\nB: %s  at %s" % (a.described, b.described, described))
     print("%5s %5s %5s %5s %7s %8s %7s" % ("games", "A won", "drawn", "A lost", "score", "Elo A-B", "+-95%"))
     print("%5d %5d %5d %5d %6.1f%% %8s %7s" % (
         n, wins, draws, losses, 100.0 * (wins + draws / 2.0) / n if n else 0.0, formatElo(value),
