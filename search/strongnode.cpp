@@ -6,6 +6,7 @@
 #include "board/makemove.h"
 #include "eval/evaluate.h"
 #include "movegen/attacks.h"
+#include "movegen/givescheck.h"
 #include "movegen/movegen.h"
 #include "search/search.h"
 #include "search/searchhooks.h"
@@ -168,6 +169,7 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
             strongPlies[ply].nullMove = true;
             board.plyStart[ply + 1] = board.plyStart[ply];
             makeNullMove();
+            prefetchTable(board.hashKey);
             countNode();
             const int score = -strongSearch(ply + 1, depth - 1 - reduction, -beta, -beta + 1, !cutNode);
             unmakeNullMove();
@@ -214,31 +216,35 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
         if (rootNode && searchLimits.rootChoiceCount > 0 && !rootChoiceAllowed(move)) continue;
         const bool quiet = !move.isCapture() && !move.isPromotion();
 
+        // 9. Moves unlikely to matter near the horizon, once a score is secured: quiet
+        // ones past a count or far below alpha, captures losing more than the depth
+        // allows. Not a check: a quiet check is where a tactic hides (passing them over
+        // unseen lost 13 Win At Chess positions of 300). Whether a move checks is told
+        // before it is made, but for castling and en passant, which are made to tell. A move
+        // passed over unmade is not counted legal: by then one move has been searched.
+        bool prunable = false;
+        if (!rootNode && !checked && bestScore > -MATE_THRESHOLD) {
+            if (quiet) {
+                prunable = (depth <= LATE_MOVE_DEPTH && quietCount >= lateMoveCount(depth, improving)) ||
+                           (depth <= FUTILITY_DEPTH && staticEval + FUTILITY_BASE + FUTILITY_MARGIN * depth <= alpha);
+            } else {
+                prunable = depth <= SEE_PRUNE_DEPTH && order < ORDER_GOOD_CAPTURE &&
+                           strongExchangeValue[index] < -SEE_CAPTURE_MARGIN * depth;
+            }
+            if (prunable && !mayGiveCheck(move)) continue;
+        }
+
         makeMove(move);
+        prefetchTable(board.hashKey);
         if (leftInCheckAfter(move, checked, evasions)) {
             unmakeMove(move);
             continue;
         }
         legal++;
         const bool givesCheck = inCheck();
-
-        // 9. Moves unlikely to matter near the horizon, once a score is secured: quiet
-        // ones past a count or far below alpha, captures losing more than the depth
-        // allows. Not a check: a quiet check is where a tactic hides (the move is made
-        // to tell; passing them over unseen lost 13 Win At Chess positions of 300).
-        if (!rootNode && !checked && !givesCheck && bestScore > -MATE_THRESHOLD) {
-            bool pruned = false;
-            if (quiet) {
-                pruned = (depth <= LATE_MOVE_DEPTH && quietCount >= lateMoveCount(depth, improving)) ||
-                         (depth <= FUTILITY_DEPTH && staticEval + FUTILITY_BASE + FUTILITY_MARGIN * depth <= alpha);
-            } else {
-                pruned = depth <= SEE_PRUNE_DEPTH && order < ORDER_GOOD_CAPTURE &&
-                         strongExchangeValue[index] < -SEE_CAPTURE_MARGIN * depth;
-            }
-            if (pruned) {
-                unmakeMove(move);
-                continue;
-            }
+        if (prunable && !givesCheck) {
+            unmakeMove(move);
+            continue;
         }
 
         countNode();
