@@ -1,5 +1,6 @@
 #include "eval/strongeval.h"
 
+#include <cstdint>
 #include "board/board.h"
 #include "board/tables.h"
 #include "eval/evalterms.h"
@@ -415,12 +416,32 @@ int evaluateStrong(EvalTrace* trace) {
     return whiteToMove ? white : -white;
 }
 
+// Whole evaluations by position key: a position the search meets again after its table
+// entry was never written (a stand-pat or null-move cut-off returns before the store) is
+// not evaluated again. An entry holds the key's bits above the low 16 and the score in
+// those 16 bits; small enough to stay in the processor's second-level cache.
+constexpr int EVAL_CACHE_BITS = 15;
+constexpr uint64_t EVAL_CACHE_SCORE_BITS = 0xFFFF;
+uint64_t evalCache[1 << EVAL_CACHE_BITS];
+
 }  // namespace
 
 void clearStrongPawnCache() {
     for (StrongPawnEntry& entry : strongPawnCache) entry = StrongPawnEntry{};
+    for (uint64_t& entry : evalCache) entry = 0;
 }
 
-int strongEvaluate() { return evaluateStrong<false>(nullptr); }
+int strongEvaluate() {
+    const uint64_t key = board.hashKey;
+    const uint64_t check = key & ~EVAL_CACHE_SCORE_BITS;
+    uint64_t& entry = evalCache[key & ((1u << EVAL_CACHE_BITS) - 1)];
+    // The empty entry is 0: a key with no bits above the score's is never kept.
+    if (check != 0 && (entry & ~EVAL_CACHE_SCORE_BITS) == check)
+        return static_cast<int16_t>(static_cast<uint16_t>(entry & EVAL_CACHE_SCORE_BITS));
+    const int score = evaluateStrong<false>(nullptr);
+    if (check != 0 && score >= INT16_MIN && score <= INT16_MAX)
+        entry = check | static_cast<uint16_t>(static_cast<int16_t>(score));
+    return score;
+}
 
 int strongEvaluateTraced(EvalTrace& trace) { return evaluateStrong<true>(&trace); }
