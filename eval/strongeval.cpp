@@ -268,18 +268,23 @@ void attackTermsOf(const Sides& sides, const StrongPawnEntry& pawns, const Attac
     const BitMap minorReach = mine.byKind[KNIGHT] | mine.byKind[BISHOP];
     const BitMap* const kinds[5] = {&sides.pawns[THEM], &sides.knights[THEM], &sides.bishops[THEM], &sides.rooks[THEM],
                                     &sides.queens[THEM]};
+    // Most of these sets are empty: each is counted only when it is not.
     for (int kind = KNIGHT; kind <= QUEEN; kind++) {
-        const int byPawn = bitCnt(*kinds[kind] & mine.byKind[PAWN]);
-        if (byPawn) acc.add(US, TERM_THREATS, w.threatByPawn[kind] * byPawn);
+        const BitMap byPawn = *kinds[kind] & mine.byKind[PAWN];
+        if (byPawn) acc.add(US, TERM_THREATS, w.threatByPawn[kind] * bitCnt(byPawn));
     }
-    for (int kind = PAWN; kind <= QUEEN; kind++) {
-        const int byMinor = bitCnt(*kinds[kind] & weak & minorReach);
-        if (byMinor) acc.add(US, TERM_THREATS, w.threatByMinor[kind] * byMinor);
-        const int byRook = bitCnt(*kinds[kind] & weak & mine.byKind[ROOK]);
-        if (byRook) acc.add(US, TERM_THREATS, w.threatByRook[kind] * byRook);
+    const BitMap weakByMinor = weak & minorReach;
+    const BitMap weakByRook = weak & mine.byKind[ROOK];
+    if (weakByMinor | weakByRook) {
+        for (int kind = PAWN; kind <= QUEEN; kind++) {
+            const BitMap byMinor = *kinds[kind] & weakByMinor;
+            if (byMinor) acc.add(US, TERM_THREATS, w.threatByMinor[kind] * bitCnt(byMinor));
+            const BitMap byRook = *kinds[kind] & weakByRook;
+            if (byRook) acc.add(US, TERM_THREATS, w.threatByRook[kind] * bitCnt(byRook));
+        }
     }
-    const int hanging = bitCnt(theirPieces & mine.all & ~theirs.all);
-    if (hanging) acc.add(US, TERM_THREATS, w.hanging * hanging);
+    const BitMap hanging = theirPieces & mine.all & ~theirs.all;
+    if (hanging) acc.add(US, TERM_THREATS, w.hanging * bitCnt(hanging));
 
     // Passed pawns: the path to promotion free of pieces, and the kings' distances from the
     // square before the pawn, more so the further it stands.
