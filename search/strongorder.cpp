@@ -65,6 +65,7 @@ void scoreMoves(int ply, int first, int end, Move tableMove, Move previous) {
     const Move counter = previous.moveInt ? counterMoves[previous.movePiece()][previous.moveTo()] : Move{};
     const Move killer0 = killers[ply][0], killer1 = killers[ply][1];
     int tableIndex = -1;
+    bool prepared = false;   // the exchange sets, formed at the first exchange played out
     for (int i = first; i < end; i++) {
         const Move move = board.moveStack[i];
         int32_t value;
@@ -77,7 +78,14 @@ void scoreMoves(int ply, int first, int end, Move tableMove, Move previous) {
             if (move.isPromotion() && !queening) {
                 value = ORDER_BAD_CAPTURE;
             } else {
-                const int32_t see = strongExchangeValue[i] = static_cast<int32_t>(::see(move));
+                // Exchange values are read only for the losing captures: one that cannot
+                // lose is not played out.
+                int32_t see = 0;
+                if (!captureNeverLoses(move)) {
+                    if (!prepared) prepareExchanges();
+                    prepared = true;
+                    see = strongExchangeValue[i] = static_cast<int32_t>(seePrepared(move));
+                }
                 const int32_t mvvLva = 8 * (queening ? 6 : VICTIM_RANK[move.moveCaptured() & 7]) -
                                        ATTACKER_RANK[move.movePiece() & 7];
                 value = (see >= 0 ? ORDER_GOOD_CAPTURE : ORDER_BAD_CAPTURE) + mvvLva;
