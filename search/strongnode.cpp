@@ -196,7 +196,7 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
     // 8. The moves, best expected first.
     const BitMap evasions = checked ? checkEvasions() : ALL_SQUARES;
     const int first = board.plyStart[ply];
-    const int end = generateMoves(first);
+    int end = generateMoves(first);
     board.plyStart[ply + 1] = end;
     const Move previous = previousMove(ply);
     scoreMoves(ply, first, end, tableMove, previous);
@@ -207,6 +207,7 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
     Move bestMove;
     int legal = 0;
     int searched = 0;
+    bool quietsDropped = false;
     Move quietsTried[MAX_QUIETS_TRIED];
     int quietCount = 0;
     for (int index = first; index < end; index++) {
@@ -231,7 +232,15 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
                 prunable = depth <= SEE_PRUNE_DEPTH && order < ORDER_GOOD_CAPTURE &&
                            strongExchangeValue[index] < -SEE_CAPTURE_MARGIN * depth;
             }
-            if (prunable && !mayGiveCheck(move)) continue;
+            if (prunable && !mayGiveCheck(move)) {
+                // Every later quiet move is pruned too (the count and alpha only grow), so
+                // the ones that cannot check leave the list instead of being picked in turn.
+                if (quiet && !quietsDropped) {
+                    quietsDropped = true;
+                    end = dropQuietNonChecks(index + 1, end);
+                }
+                continue;
+            }
         }
 
         makeMove(move);

@@ -1,6 +1,7 @@
 #include "search/strongorder.h"
 
 #include <cstring>
+#include "movegen/givescheck.h"
 #include "movegen/see.h"
 #include "search/searchnode.h"
 
@@ -116,6 +117,19 @@ Move pickMove(int index, int end) {
     while (strongOrderValue[best] != bestValue) best++;
     if (best != index) swapSlots(index, best);
     return board.moveStack[index];
+}
+
+int dropQuietNonChecks(int from, int end) {
+    int kept = from;
+    for (int i = from; i < end; i++) {
+        const Move move = board.moveStack[i];
+        if (!move.isCapture() && !move.isPromotion() && !mayGiveCheck(move)) continue;
+        board.moveStack[kept] = move;
+        strongOrderValue[kept] = strongOrderValue[i];
+        strongExchangeValue[kept] = strongExchangeValue[i];
+        kept++;
+    }
+    return kept;
 }
 
 int32_t quietHistory(Move move) { return history[colourOf(move)][move.moveFrom()][move.moveTo()]; }

@@ -66,11 +66,11 @@ void expectSelectionOrder(Move tableMove, const std::string& where) {
             << where << " pick " << i << " of " << end;
 }
 
-}  // namespace
-
-TEST_F(StrongOrderTest, PicksComeAsAPlainSelection) {
-    // Random games give captures of every kind, ties among quiet moves (no history yet,
-    // then some) and table moves anywhere in the list, or none.
+// Random games from positions with captures of every kind, pins and promotions: visit is
+// called in each position reached (its moves generated at moveStack[0..end)), then a
+// random legal move is played.
+template <typename Visit>
+void forEachPositionOfRandomGames(Visit visit) {
     const char* const starts[] = {
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
         "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
@@ -84,11 +84,7 @@ TEST_F(StrongOrderTest, PicksComeAsAPlainSelection) {
                 board.plyStart[0] = 0;
                 const int end = generateMoves(0);
                 if (end == 0) break;
-                const Move tableMove = random() % 4 == 0 ? Move{} : board.moveStack[random() % end];
-                expectSelectionOrder(tableMove, std::string(start) + " game " + std::to_string(game));
-                // Some history, so that quiet values differ; then a legal move on.
-                const Move someMove = board.moveStack[random() % end];
-                if (!someMove.isCapture() && !someMove.isPromotion()) quietCutoff(0, 4, someMove, Move{}, nullptr, 0);
+                visit(random, end, std::string(start) + " game " + std::to_string(game) + " ply " + std::to_string(ply));
                 board.plyStart[0] = 0;
                 const int count = generateMoves(0);
                 std::vector<Move> legal;
@@ -99,4 +95,49 @@ TEST_F(StrongOrderTest, PicksComeAsAPlainSelection) {
             }
         }
     }
+}
+
+}  // namespace
+
+TEST_F(StrongOrderTest, PicksComeAsAPlainSelection) {
+    // Ties among quiet moves (no history yet, then some) and table moves anywhere in the
+    // list, or none.
+    forEachPositionOfRandomGames([](std::mt19937& random, int end, const std::string& where) {
+        const Move tableMove = random() % 4 == 0 ? Move{} : board.moveStack[random() % end];
+        const Move someMove = board.moveStack[random() % end];
+        expectSelectionOrder(tableMove, where);
+        if (!someMove.isCapture() && !someMove.isPromotion()) quietCutoff(0, 4, someMove, Move{}, nullptr, 0);
+    });
+}
+
+TEST_F(StrongOrderTest, DroppingQuietMovesKeepsTheChecksAndTheRestInOrder) {
+    forEachPositionOfRandomGames([](std::mt19937& random, int end, const std::string& where) {
+        scoreMoves(0, 0, end, Move{}, Move{});
+        for (int i = 0; i < end; i++) strongExchangeValue[i] = -i;   // to follow each slot
+        const int from = 1 + static_cast<int>(random() % static_cast<unsigned>(end));
+        const std::vector<Move> moves(board.moveStack, board.moveStack + end);
+        const std::vector<int32_t> values(strongOrderValue, strongOrderValue + end);
+        const int kept = dropQuietNonChecks(from, end);
+        ASSERT_EQ(board.moveStack[from - 1].moveInt, moves[static_cast<size_t>(from - 1)].moveInt) << where;
+        // The kept slots are the old ones in their order, each with its values; a legal
+        // move stays exactly when it captures, promotes, checks or castles (castling is
+        // made to tell). Illegal ones may go either way: the search tests them after.
+        int next = from;
+        for (int old = from; old < end; old++) {
+            const Move move = moves[static_cast<size_t>(old)];
+            const bool stayed = next < kept && board.moveStack[next] == move;
+            if (stayed) {
+                ASSERT_EQ(strongOrderValue[next], values[static_cast<size_t>(old)]) << where << " slot " << next;
+                ASSERT_EQ(strongExchangeValue[next], -old) << where << " slot " << next;
+                next++;
+            }
+            if (!isLegalMove(move)) continue;
+            makeMove(move);
+            const bool checks = inCheck();
+            unmakeMove(move);
+            const bool mustStay = move.isCapture() || move.isPromotion() || checks || move.isCastle();
+            EXPECT_EQ(stayed, mustStay) << where << " " << coordinateText(move);
+        }
+        EXPECT_EQ(next, kept) << where;
+    });
 }
