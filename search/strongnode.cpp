@@ -136,6 +136,9 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
     TableHit hit{};
     const bool found = probeTable(board.hashKey, ply, &hit);
     const Move tableMove = found ? hit.move : Move{};
+    // The table move is searched first: its child's bucket is fetched during the work
+    // before it (evaluation, null move, generation and ordering).
+    if (tableMove.moveInt) prefetchTable(childKeyGuess(tableMove));
     if (found && !pvNode && hit.depth >= depth && tableCuts(hit, alpha, beta) && board.fiftyMove < 90)
         return hit.score;
 
