@@ -93,6 +93,11 @@ inline bool tableCuts(const TableHit& hit, int alpha, int beta) {
            (hit.bound == Bound::UPPER && hit.score <= alpha);
 }
 
+// The quiet moves each ply's node has searched, for the history update at a cut-off: kept
+// here rather than on the stack, where a Move array is zeroed at every node. The ply is
+// below MAX_PLY - 1 wherever a node searches moves (searchRoomAt).
+Move quietsTriedAt[MAX_PLY][MAX_QUIETS_TRIED];
+
 inline Move previousMove(int ply) { return ply > 0 ? strongPlies[ply - 1].move : Move{}; }
 
 }  // namespace
@@ -211,7 +216,7 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
     int legal = 0;
     int searched = 0;
     bool quietsDropped = false;
-    Move quietsTried[MAX_QUIETS_TRIED];
+    Move* const quietsTried = quietsTriedAt[ply];
     int quietCount = 0;
     for (int index = first; index < end; index++) {
         const Move move = pickMove(index, end);
