@@ -22,27 +22,25 @@ constexpr uint64_t DE_BRUIJN_MULTIPLIER = 0x07EDD5E59A4E28C2ULL;
 #define DRASK_WORD_64 0
 #endif
 
-// Population count: the pairwise fold, on each 32-bit half where words are 32 bits.
+// Population count: the pairwise fold down to counts per byte, then one multiplication
+// adds the bytes up into the top one; on each 32-bit half where words are 32 bits.
 inline int bitCnt(BitMap x) {
 #if defined(__POPCNT__)
     return __builtin_popcountll(x);
 #elif DRASK_WORD_64
-    x = (x & 0x5555555555555555ULL) + ((x >> 1) & 0x5555555555555555ULL);
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
     x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
-    x = (x & 0x0F0F0F0F0F0F0F0FULL) + ((x >> 4) & 0x0F0F0F0F0F0F0F0FULL);
-    x = (x & 0x00FF00FF00FF00FFULL) + ((x >> 8) & 0x00FF00FF00FF00FFULL);
-    x = (x & 0x0000FFFF0000FFFFULL) + ((x >> 16) & 0x0000FFFF0000FFFFULL);
-    return static_cast<int>(static_cast<uint32_t>(x) + static_cast<uint32_t>(x >> 32));
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
 #else
     uint32_t lo = static_cast<uint32_t>(x), hi = static_cast<uint32_t>(x >> 32);
-    lo = (lo & 0x55555555u) + ((lo >> 1) & 0x55555555u);
-    hi = (hi & 0x55555555u) + ((hi >> 1) & 0x55555555u);
+    lo = lo - ((lo >> 1) & 0x55555555u);
+    hi = hi - ((hi >> 1) & 0x55555555u);
     lo = (lo & 0x33333333u) + ((lo >> 2) & 0x33333333u);
     hi = (hi & 0x33333333u) + ((hi >> 2) & 0x33333333u);
     // Two counts of at most 8 per byte add up without carry into the next byte.
-    uint32_t sum = ((lo & 0x0F0F0F0Fu) + ((lo >> 4) & 0x0F0F0F0Fu)) + ((hi & 0x0F0F0F0Fu) + ((hi >> 4) & 0x0F0F0F0Fu));
-    sum = (sum & 0x00FF00FFu) + ((sum >> 8) & 0x00FF00FFu);
-    return static_cast<int>((sum & 0xFFFFu) + (sum >> 16));
+    const uint32_t sum = ((lo + (lo >> 4)) & 0x0F0F0F0Fu) + ((hi + (hi >> 4)) & 0x0F0F0F0Fu);
+    return static_cast<int>((sum * 0x01010101u) >> 24);
 #endif
 }
 

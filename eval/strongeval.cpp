@@ -1,5 +1,6 @@
 #include "eval/strongeval.h"
 
+#include <cstdint>
 #include "board/board.h"
 #include "board/tables.h"
 #include "eval/evalterms.h"
@@ -267,18 +268,23 @@ void attackTermsOf(const Sides& sides, const StrongPawnEntry& pawns, const Attac
     const BitMap minorReach = mine.byKind[KNIGHT] | mine.byKind[BISHOP];
     const BitMap* const kinds[5] = {&sides.pawns[THEM], &sides.knights[THEM], &sides.bishops[THEM], &sides.rooks[THEM],
                                     &sides.queens[THEM]};
+    // Most of these sets are empty: each is counted only when it is not.
     for (int kind = KNIGHT; kind <= QUEEN; kind++) {
-        const int byPawn = bitCnt(*kinds[kind] & mine.byKind[PAWN]);
-        if (byPawn) acc.add(US, TERM_THREATS, w.threatByPawn[kind] * byPawn);
+        const BitMap byPawn = *kinds[kind] & mine.byKind[PAWN];
+        if (byPawn) acc.add(US, TERM_THREATS, w.threatByPawn[kind] * bitCnt(byPawn));
     }
-    for (int kind = PAWN; kind <= QUEEN; kind++) {
-        const int byMinor = bitCnt(*kinds[kind] & weak & minorReach);
-        if (byMinor) acc.add(US, TERM_THREATS, w.threatByMinor[kind] * byMinor);
-        const int byRook = bitCnt(*kinds[kind] & weak & mine.byKind[ROOK]);
-        if (byRook) acc.add(US, TERM_THREATS, w.threatByRook[kind] * byRook);
+    const BitMap weakByMinor = weak & minorReach;
+    const BitMap weakByRook = weak & mine.byKind[ROOK];
+    if (weakByMinor | weakByRook) {
+        for (int kind = PAWN; kind <= QUEEN; kind++) {
+            const BitMap byMinor = *kinds[kind] & weakByMinor;
+            if (byMinor) acc.add(US, TERM_THREATS, w.threatByMinor[kind] * bitCnt(byMinor));
+            const BitMap byRook = *kinds[kind] & weakByRook;
+            if (byRook) acc.add(US, TERM_THREATS, w.threatByRook[kind] * bitCnt(byRook));
+        }
     }
-    const int hanging = bitCnt(theirPieces & mine.all & ~theirs.all);
-    if (hanging) acc.add(US, TERM_THREATS, w.hanging * hanging);
+    const BitMap hanging = theirPieces & mine.all & ~theirs.all;
+    if (hanging) acc.add(US, TERM_THREATS, w.hanging * bitCnt(hanging));
 
     // Passed pawns: the path to promotion free of pieces, and the kings' distances from the
     // square before the pawn, more so the further it stands.
@@ -415,12 +421,32 @@ int evaluateStrong(EvalTrace* trace) {
     return whiteToMove ? white : -white;
 }
 
+// Whole evaluations by position key: a position the search meets again after its table
+// entry was never written (a stand-pat or null-move cut-off returns before the store) is
+// not evaluated again. An entry holds the key's bits above the low 16 and the score in
+// those 16 bits; small enough to stay in the processor's second-level cache.
+constexpr int EVAL_CACHE_BITS = 15;
+constexpr uint64_t EVAL_CACHE_SCORE_BITS = 0xFFFF;
+uint64_t evalCache[1 << EVAL_CACHE_BITS];
+
 }  // namespace
 
 void clearStrongPawnCache() {
     for (StrongPawnEntry& entry : strongPawnCache) entry = StrongPawnEntry{};
+    for (uint64_t& entry : evalCache) entry = 0;
 }
 
-int strongEvaluate() { return evaluateStrong<false>(nullptr); }
+int strongEvaluate() {
+    const uint64_t key = board.hashKey;
+    const uint64_t check = key & ~EVAL_CACHE_SCORE_BITS;
+    uint64_t& entry = evalCache[key & ((1u << EVAL_CACHE_BITS) - 1)];
+    // The empty entry is 0: a key with no bits above the score's is never kept.
+    if (check != 0 && (entry & ~EVAL_CACHE_SCORE_BITS) == check)
+        return static_cast<int16_t>(static_cast<uint16_t>(entry & EVAL_CACHE_SCORE_BITS));
+    const int score = evaluateStrong<false>(nullptr);
+    if (check != 0 && score >= INT16_MIN && score <= INT16_MAX)
+        entry = check | static_cast<uint16_t>(static_cast<int16_t>(score));
+    return score;
+}
 
 int strongEvaluateTraced(EvalTrace& trace) { return evaluateStrong<true>(&trace); }

@@ -25,10 +25,12 @@ struct EvalTrace {
 constexpr int PHASE_FULL = 24;
 constexpr int SCALE_FULL = 64;
 
-// Static score of the board's position from the side to move's point of view.
+// Static score of the board's position from the side to move's point of view. Kept by the
+// position key, which must be the board's (as make and unmake and every set-up keep it).
 int strongEvaluate();
 // The same, with every term recorded (for the console's breakdown and the tests).
 int strongEvaluateTraced(EvalTrace& trace);
-// Empties the strong evaluation's pawn cache. Whoever changes strongWeights calls it (the
-// cache is not checked against the weights at every evaluation, as the classic one is).
+// Empties the strong evaluation's caches: its pawn terms, and whole evaluations by position
+// key. Whoever changes strongWeights or the piece-square tables calls it (the caches are
+// not checked against the weights at every evaluation, as the classic pawn cache is).
 void clearStrongPawnCache();

@@ -1,6 +1,7 @@
 #pragma once
 #include "board/bitmap.h"
 #include "board/move.h"
+#include "board/tables.h"
 
 BitMap attacksTo(int target);
 BitMap revealNextAttacker(BitMap attackers, BitMap remaining, int target, int heading);
@@ -19,3 +20,12 @@ void prepareExchanges();
 // for the position prepareExchanges last saw.
 int see(Move move);
 int seePrepared(Move move);
+
+// A capture (not a promotion) that see would score at 0 or more, told without playing the
+// exchange out: the victim is worth at least the taker, so the other side, free to decline
+// each recapture, cannot make it lose; off the back ranks, where a recapturing pawn would
+// promote and gain more.
+inline bool captureNeverLoses(Move move) {
+    const unsigned to = move.moveTo();
+    return !move.isPromotion() && to >= 8 && to < 56 && pieceValues[move.moveCaptured()] >= pieceValues[move.movePiece()];
+}

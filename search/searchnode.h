@@ -1,6 +1,7 @@
 #pragma once
 // Node bookkeeping shared by the full-width and the quiescence search.
 #include "board/board.h"
+#include "board/hashkeys.h"
 #include "eval/evaluate.h"
 #include "eval/strongeval.h"
 #include "movegen/movegen.h"
@@ -40,4 +41,17 @@ inline bool searchRoomAt(int ply) {
     const int index = board.plyStart[ply];
     return ply < MAX_PLY - 1 &&
            ((index >= 0 && index <= MOVE_STACK_SIZE - ANY_POSITION_BOUND) || moveRoom(index));
+}
+
+// The key of the position after the move as makeMove forms it, but for the castling
+// rights it changes, an en passant square it sets and an en passant capture: near enough
+// to fetch a child's table bucket before the move is made (a wrong guess costs only a
+// fetch).
+inline uint64_t childKeyGuess(Move move) {
+    const unsigned from = move.moveFrom(), to = move.moveTo(), piece = move.movePiece();
+    uint64_t key = board.hashKey ^ hashKeys.sideKey ^ hashKeys.pieceKey[from][piece] ^ hashKeys.pieceKey[to][piece];
+    if (board.epSquare) key ^= hashKeys.epKey[board.epSquare];
+    if (move.isCapture()) key ^= hashKeys.pieceKey[to][move.moveCaptured()];
+    if (move.isPromotion()) key ^= hashKeys.pieceKey[to][piece] ^ hashKeys.pieceKey[to][move.movePromotion()];
+    return key;
 }

@@ -6,6 +6,7 @@
 #include "board/makemove.h"
 #include "eval/evaluate.h"
 #include "movegen/attacks.h"
+#include "movegen/givescheck.h"
 #include "movegen/movegen.h"
 #include "search/search.h"
 #include "search/searchhooks.h"
@@ -92,6 +93,11 @@ inline bool tableCuts(const TableHit& hit, int alpha, int beta) {
            (hit.bound == Bound::UPPER && hit.score <= alpha);
 }
 
+// The quiet moves each ply's node has searched, for the history update at a cut-off: kept
+// here rather than on the stack, where a Move array is zeroed at every node. The ply is
+// below MAX_PLY - 1 wherever a node searches moves (searchRoomAt).
+Move quietsTriedAt[MAX_PLY][MAX_QUIETS_TRIED];
+
 inline Move previousMove(int ply) { return ply > 0 ? strongPlies[ply - 1].move : Move{}; }
 
 }  // namespace
@@ -135,6 +141,9 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
     TableHit hit{};
     const bool found = probeTable(board.hashKey, ply, &hit);
     const Move tableMove = found ? hit.move : Move{};
+    // The table move is searched first: its child's bucket is fetched during the work
+    // before it (evaluation, null move, generation and ordering).
+    if (tableMove.moveInt) prefetchTable(childKeyGuess(tableMove));
     if (found && !pvNode && hit.depth >= depth && tableCuts(hit, alpha, beta) && board.fiftyMove < 90)
         return hit.score;
 
@@ -168,6 +177,7 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
             strongPlies[ply].nullMove = true;
             board.plyStart[ply + 1] = board.plyStart[ply];
             makeNullMove();
+            prefetchTable(board.hashKey);
             countNode();
             const int score = -strongSearch(ply + 1, depth - 1 - reduction, -beta, -beta + 1, !cutNode);
             unmakeNullMove();
@@ -194,7 +204,7 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
     // 8. The moves, best expected first.
     const BitMap evasions = checked ? checkEvasions() : ALL_SQUARES;
     const int first = board.plyStart[ply];
-    const int end = generateMoves(first);
+    int end = generateMoves(first);
     board.plyStart[ply + 1] = end;
     const Move previous = previousMove(ply);
     scoreMoves(ply, first, end, tableMove, previous);
@@ -205,7 +215,8 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
     Move bestMove;
     int legal = 0;
     int searched = 0;
-    Move quietsTried[MAX_QUIETS_TRIED];
+    bool quietsDropped = false;
+    Move* const quietsTried = quietsTriedAt[ply];
     int quietCount = 0;
     for (int index = first; index < end; index++) {
         const Move move = pickMove(index, end);
@@ -214,31 +225,43 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
         if (rootNode && searchLimits.rootChoiceCount > 0 && !rootChoiceAllowed(move)) continue;
         const bool quiet = !move.isCapture() && !move.isPromotion();
 
+        // 9. Moves unlikely to matter near the horizon, once a score is secured: quiet
+        // ones past a count or far below alpha, captures losing more than the depth
+        // allows. Not a check: a quiet check is where a tactic hides (passing them over
+        // unseen lost 13 Win At Chess positions of 300). Whether a move checks is told
+        // before it is made, but for castling and en passant, which are made to tell. A move
+        // passed over unmade is not counted legal: by then one move has been searched.
+        bool prunable = false;
+        if (!rootNode && !checked && bestScore > -MATE_THRESHOLD) {
+            if (quiet) {
+                prunable = (depth <= LATE_MOVE_DEPTH && quietCount >= lateMoveCount(depth, improving)) ||
+                           (depth <= FUTILITY_DEPTH && staticEval + FUTILITY_BASE + FUTILITY_MARGIN * depth <= alpha);
+            } else {
+                prunable = depth <= SEE_PRUNE_DEPTH && order < ORDER_GOOD_CAPTURE &&
+                           strongExchangeValue[index] < -SEE_CAPTURE_MARGIN * depth;
+            }
+            if (prunable && !mayGiveCheck(move)) {
+                // Every later quiet move is pruned too (the count and alpha only grow), so
+                // the ones that cannot check leave the list instead of being picked in turn.
+                if (quiet && !quietsDropped) {
+                    quietsDropped = true;
+                    end = dropQuietNonChecks(index + 1, end);
+                }
+                continue;
+            }
+        }
+
         makeMove(move);
+        prefetchTable(board.hashKey);
         if (leftInCheckAfter(move, checked, evasions)) {
             unmakeMove(move);
             continue;
         }
         legal++;
         const bool givesCheck = inCheck();
-
-        // 9. Moves unlikely to matter near the horizon, once a score is secured: quiet
-        // ones past a count or far below alpha, captures losing more than the depth
-        // allows. Not a check: a quiet check is where a tactic hides (the move is made
-        // to tell; passing them over unseen lost 13 Win At Chess positions of 300).
-        if (!rootNode && !checked && !givesCheck && bestScore > -MATE_THRESHOLD) {
-            bool pruned = false;
-            if (quiet) {
-                pruned = (depth <= LATE_MOVE_DEPTH && quietCount >= lateMoveCount(depth, improving)) ||
-                         (depth <= FUTILITY_DEPTH && staticEval + FUTILITY_BASE + FUTILITY_MARGIN * depth <= alpha);
-            } else {
-                pruned = depth <= SEE_PRUNE_DEPTH && order < ORDER_GOOD_CAPTURE &&
-                         strongExchangeValue[index] < -SEE_CAPTURE_MARGIN * depth;
-            }
-            if (pruned) {
-                unmakeMove(move);
-                continue;
-            }
+        if (prunable && !givesCheck) {
+            unmakeMove(move);
+            continue;
         }
 
         countNode();

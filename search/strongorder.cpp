@@ -1,6 +1,7 @@
 #include "search/strongorder.h"
 
 #include <cstring>
+#include "movegen/givescheck.h"
 #include "movegen/see.h"
 #include "search/searchnode.h"
 
@@ -29,6 +30,19 @@ inline void addHistory(Move move, int32_t bonus) {
     h += bonus - h * (bonus < 0 ? -bonus : bonus) / HISTORY_LIMIT;
 }
 
+// Exchanges two slots of the move list with their ordering and exchange values.
+inline void swapSlots(int a, int b) {
+    const Move m = board.moveStack[a];
+    board.moveStack[a] = board.moveStack[b];
+    board.moveStack[b] = m;
+    const int32_t v = strongOrderValue[a];
+    strongOrderValue[a] = strongOrderValue[b];
+    strongOrderValue[b] = v;
+    const int32_t e = strongExchangeValue[a];
+    strongExchangeValue[a] = strongExchangeValue[b];
+    strongExchangeValue[b] = e;
+}
+
 inline int32_t historyBonus(int depth) {
     const int32_t bonus = 32 * depth * depth;
     return bonus > 1600 ? 1600 : bonus;
@@ -51,18 +65,28 @@ void clearKillers(int ply) {
 void scoreMoves(int ply, int first, int end, Move tableMove, Move previous) {
     const Move counter = previous.moveInt ? counterMoves[previous.movePiece()][previous.moveTo()] : Move{};
     const Move killer0 = killers[ply][0], killer1 = killers[ply][1];
+    int tableIndex = -1;
+    bool prepared = false;   // the exchange sets, formed at the first exchange played out
     for (int i = first; i < end; i++) {
         const Move move = board.moveStack[i];
         int32_t value;
         strongExchangeValue[i] = 0;
         if (move == tableMove) {
             value = ORDER_TABLE_MOVE;
+            tableIndex = i;
         } else if (move.isCapture() || move.isPromotion()) {
             const bool queening = move.isPromotion() && (move.movePromotion() & 7) == QUEEN_KIND;
             if (move.isPromotion() && !queening) {
                 value = ORDER_BAD_CAPTURE;
             } else {
-                const int32_t see = strongExchangeValue[i] = static_cast<int32_t>(::see(move));
+                // Exchange values are read only for the losing captures: one that cannot
+                // lose is not played out.
+                int32_t see = 0;
+                if (!captureNeverLoses(move)) {
+                    if (!prepared) prepareExchanges();
+                    prepared = true;
+                    see = strongExchangeValue[i] = static_cast<int32_t>(seePrepared(move));
+                }
                 const int32_t mvvLva = 8 * (queening ? 6 : VICTIM_RANK[move.moveCaptured() & 7]) -
                                        ATTACKER_RANK[move.movePiece() & 7];
                 value = (see >= 0 ? ORDER_GOOD_CAPTURE : ORDER_BAD_CAPTURE) + mvvLva;
@@ -78,29 +102,34 @@ void scoreMoves(int ply, int first, int end, Move tableMove, Move previous) {
         }
         strongOrderValue[i] = value;
     }
+    // The table move is the one best value: put in front as the first pick would swap
+    // it, so that the pick (often the only one, at a cut-off) need not look further.
+    if (tableIndex > first) swapSlots(first, tableIndex);
 }
 
 Move pickMove(int index, int end) {
-    // Strictly greater: among equal values the earliest generated stays first.
-    int best = index;
+    if (strongOrderValue[index] == ORDER_TABLE_MOVE) return board.moveStack[index];
+    // Among equal values the earliest stays first: the highest value, then the first slot
+    // holding it (two loops the compiler runs on several values at a time).
     int32_t bestValue = strongOrderValue[index];
-    for (int j = index + 1; j < end; j++) {
-        if (strongOrderValue[j] > bestValue) {
-            best = j;
-            bestValue = strongOrderValue[j];
-        }
-    }
-    if (best != index) {
-        const Move m = board.moveStack[index];
-        board.moveStack[index] = board.moveStack[best];
-        board.moveStack[best] = m;
-        strongOrderValue[best] = strongOrderValue[index];
-        strongOrderValue[index] = bestValue;
-        const int32_t e = strongExchangeValue[index];
-        strongExchangeValue[index] = strongExchangeValue[best];
-        strongExchangeValue[best] = e;
-    }
+    for (int j = index + 1; j < end; j++) bestValue = strongOrderValue[j] > bestValue ? strongOrderValue[j] : bestValue;
+    int best = index;
+    while (strongOrderValue[best] != bestValue) best++;
+    if (best != index) swapSlots(index, best);
     return board.moveStack[index];
+}
+
+int dropQuietNonChecks(int from, int end) {
+    int kept = from;
+    for (int i = from; i < end; i++) {
+        const Move move = board.moveStack[i];
+        if (!move.isCapture() && !move.isPromotion() && !mayGiveCheck(move)) continue;
+        board.moveStack[kept] = move;
+        strongOrderValue[kept] = strongOrderValue[i];
+        strongExchangeValue[kept] = strongExchangeValue[i];
+        kept++;
+    }
+    return kept;
 }
 
 int32_t quietHistory(Move move) { return history[colourOf(move)][move.moveFrom()][move.moveTo()]; }

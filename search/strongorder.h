@@ -28,6 +28,10 @@ void clearKillers(int ply);
 void scoreMoves(int ply, int first, int end, Move tableMove, Move previous);
 // Swaps the best-valued move of [index, end) into index and returns it.
 Move pickMove(int index, int end);
+// Removes from [from, end) the quiet moves (neither captures nor promotions) that
+// certainly give no check, keeping the order of the rest with their values; returns the
+// new end.
+int dropQuietNonChecks(int from, int end);
 
 // The quiet move's history for the side that makes it.
 int32_t quietHistory(Move move);

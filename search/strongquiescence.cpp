@@ -53,6 +53,7 @@ int strongQuiescence(int ply, int alpha, int beta) {
         const Move move = checked ? pickMove(index, end) : board.moveStack[index];
         if (checked && !mayAnswerCheck(move, evasions)) continue;
         makeMove(move);
+        prefetchTable(board.hashKey);
         if (leftInCheckAfter(move, checked, evasions)) {
             unmakeMove(move);
             continue;

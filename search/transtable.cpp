@@ -2,8 +2,11 @@
 // the bucket count (any size works, not only powers of two), checked by its high bits.
 #include "search/transtable.h"
 
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
+#include "util/platform.h"
+
+TableMemory tableMemory = {nullptr, 0};
 
 namespace {
 
@@ -11,10 +14,18 @@ constexpr uint64_t BYTES_PER_MB = 1024 * 1024;
 constexpr int AGE_STEP = 4;      // the generation sits above the two bound bits
 constexpr int AGE_CYCLE = 256;
 
-TableBucket* buckets = nullptr;
-uint64_t bucketCount = 0;
 int megabytes = DEFAULT_TABLE_MB;
 uint8_t generation = 0;
+
+// The memory under shorter names.
+TableBucket*& buckets = tableMemory.buckets;
+uint64_t& bucketCount = tableMemory.count;
+
+// Zeroed memory for count buckets, each on a cache line of its own (a bucket across two
+// lines costs two misses: calloc promises only 16-byte alignment); null when refused.
+TableBucket* takeBuckets(uint64_t count) {
+    return static_cast<TableBucket*>(platformAllocateLarge(static_cast<size_t>(count) * sizeof(TableBucket)));
+}
 
 inline TableBucket& bucketOf(uint64_t key) { return buckets[bucketIndex(key, bucketCount)]; }
 
@@ -38,11 +49,6 @@ inline int fromTableScore(int score, int ply) {
 
 }  // namespace
 
-uint64_t bucketIndex(uint64_t key, uint64_t count) {
-    // count is at most 2^24, so the product fits 64 bits.
-    return (static_cast<uint64_t>(static_cast<uint32_t>(key)) * count) >> 32;
-}
-
 uint64_t bucketsForMegabytes(int mb) {
     if (mb < MIN_TABLE_MB) mb = MIN_TABLE_MB;
     if (mb > MAX_TABLE_MB) mb = MAX_TABLE_MB;
@@ -58,23 +64,23 @@ bool resizeTable(int mb) {
         return true;
     }
     // The old memory goes first: two large tables need not fit at once.
-    std::free(buckets);
+    platformFreeLarge(buckets);
     buckets = nullptr;
     bucketCount = 0;
-    void* memory = std::calloc(static_cast<size_t>(count), sizeof(TableBucket));
+    TableBucket* memory = takeBuckets(count);
     if (!memory && megabytes != mb) {
         // Refused: back to the size in force before.
         const uint64_t previous = bucketsForMegabytes(megabytes);
-        memory = std::calloc(static_cast<size_t>(previous), sizeof(TableBucket));
+        memory = takeBuckets(previous);
         if (memory) {
-            buckets = static_cast<TableBucket*>(memory);
+            buckets = memory;
             bucketCount = previous;
         }
         generation = 0;
         return false;
     }
     if (!memory) return false;
-    buckets = static_cast<TableBucket*>(memory);
+    buckets = memory;
     bucketCount = count;
     megabytes = mb;
     generation = 0;
@@ -146,8 +152,4 @@ void storeTable(uint64_t key, int ply, Move move, int score, int eval, int depth
     target->eval = static_cast<int16_t>(eval);
     target->depth = static_cast<uint8_t>(depth < 0 ? 0 : (depth > 255 ? 255 : depth));
     target->ageBound = static_cast<uint8_t>(generation | static_cast<uint8_t>(bound));
-}
-
-void prefetchTable(uint64_t key) {
-    if (buckets) __builtin_prefetch(&bucketOf(key));
 }

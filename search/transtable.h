@@ -59,7 +59,10 @@ bool resizeTable(int megabytes);
 // The buckets a table of the size takes (the size held to the bounds), and the bucket of
 // a key in a table of that many: below the count for every key.
 uint64_t bucketsForMegabytes(int megabytes);
-uint64_t bucketIndex(uint64_t key, uint64_t count);
+inline uint64_t bucketIndex(uint64_t key, uint64_t count) {
+    // count is at most 2^24, so the product fits 64 bits.
+    return (static_cast<uint64_t>(static_cast<uint32_t>(key)) * count) >> 32;
+}
 // The size in force, in megabytes, and in buckets (0 before the memory is taken).
 int tableMegabytes();
 uint64_t tableBucketCount();
@@ -74,5 +77,16 @@ void ageTable();
 bool probeTable(uint64_t key, int ply, TableHit* hit);
 // Stores what the node found. A move of 0 keeps the move already stored for the key.
 void storeTable(uint64_t key, int ply, Move move, int score, int eval, int depth, Bound bound);
-// Hints the processor to fetch the key's bucket.
-void prefetchTable(uint64_t key);
+
+// The table's memory as resizeTable took it: null and 0 before. Only transtable.cpp writes it.
+struct TableMemory {
+    TableBucket* buckets;
+    uint64_t count;
+};
+extern TableMemory tableMemory;
+
+// Asks the processor for the key's bucket ahead of its probe, so that the memory's latency
+// overlaps the work between (called as soon as a child's key is known).
+inline void prefetchTable(uint64_t key) {
+    if (tableMemory.buckets) __builtin_prefetch(&tableMemory.buckets[bucketIndex(key, tableMemory.count)]);
+}

@@ -1,5 +1,6 @@
 #pragma once
 // The few things that differ between operating systems.
+#include <cstddef>
 #include <cstdint>
 #include "util/timer.h"
 
@@ -27,3 +28,10 @@ void platformIgnoreInterrupt();
 int platformSaveStdout();
 bool platformReopenStdout(const char* path, const char* mode);
 void platformRestoreStdout(int saved);
+
+// Zeroed memory for a large table probed at random: aligned to a cache line at least, and
+// on large pages where the system offers them (one address translation covers far more of
+// the table, so a probe seldom misses there as well). Null when refused; released only by
+// platformFreeLarge.
+void* platformAllocateLarge(size_t bytes);
+void platformFreeLarge(void* memory);

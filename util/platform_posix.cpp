@@ -3,11 +3,14 @@
 
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 void platformProcessorInfo(unsigned* architecture, unsigned* processors) {
@@ -103,3 +106,21 @@ void platformRestoreStdout(int saved) {
     dup2(saved, STDOUT_FILENO);
     close(saved);
 }
+
+void* platformAllocateLarge(size_t bytes) {
+    // The size of a large page on x86: the memory is taken in whole ones, aligned to them.
+    constexpr size_t LARGE_PAGE = 2 * 1024 * 1024;
+    const size_t size = (bytes + LARGE_PAGE - 1) / LARGE_PAGE * LARGE_PAGE;
+    if (size < bytes) return nullptr;
+    void* memory = nullptr;
+    if (posix_memalign(&memory, LARGE_PAGE, size) != 0) return nullptr;
+#ifdef MADV_HUGEPAGE
+    // Only a hint: where the system has none to give, small pages serve.
+    madvise(memory, size, MADV_HUGEPAGE);
+#endif
+    // Touched after the hint, so that the pages come large.
+    std::memset(memory, 0, size);
+    return memory;
+}
+
+void platformFreeLarge(void* memory) { std::free(memory); }

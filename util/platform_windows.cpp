@@ -70,3 +70,11 @@ void platformRestoreStdout(int saved) {
     _dup2(saved, _fileno(stdout));
     _close(saved);
 }
+
+// Committed pages come zeroed and aligned to 64 kB. Large pages would need a privilege
+// that an ordinary account lacks, so small ones serve.
+void* platformAllocateLarge(size_t bytes) { return VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE); }
+
+void platformFreeLarge(void* memory) {
+    if (memory) VirtualFree(memory, 0, MEM_RELEASE);
+}

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include "board/board.h"
 #include "board/tables.h"
+#include "movegen/attacks.h"
 #include "movegen/movegen.h"
 #include "movegen/see.h"
 #include "testsupport.h"
@@ -138,6 +140,60 @@ TEST(See, CrowdedSquareRunsTheWholeExchange) {
     // takes the fourth black knight is lost for it and White stops after the first trade:
     // pawn 70 won, knight 270 lost.
     EXPECT_EQ(see(m), 70 - 270);
+}
+
+// The move ordering takes captureNeverLoses instead of playing the exchange out: every
+// capture it answers true for must score at least 0. The back-rank cases are the ones it
+// must refuse (a recapturing pawn promotes there); then every capture along random games.
+TEST(See, CaptureNeverLosesHoldsForEveryCaptureItAccepts) {
+    initEngineOnce();
+    struct Case { const char* fen; const char* move; bool accepted; };
+    const Case cases[] = {
+        {"4k3/8/8/3n4/4P3/8/8/4K3 w - - 0 1", "e4d5", true},        // pawn takes knight
+        {"4k3/8/2p5/3p4/4P3/8/8/4K3 w - - 0 1", "e4d5", true},      // pawn takes a defended pawn
+        {"4k3/8/2p5/3p4/8/8/8/3QK3 w - - 0 1", "d1d5", false},       // queen takes a defended pawn
+        {"r3k3/1P6/8/8/8/8/8/r3K2R w - - 0 1", "h1h8", false},       // on the back rank (no pawn needed)
+        {"4k3/8/8/8/1R6/8/p7/1r2K3 w - - 0 1", "b4b1", false},       // rook takes rook, a pawn retakes promoting
+        {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 3", "e5d6", true},        // en passant
+    };
+    for (const Case& c : cases) {
+        setFen(c.fen);
+        const Move move = generatedMove(c.move);
+        ASSERT_NE(move.moveInt, 0u) << c.fen << " " << c.move;
+        EXPECT_EQ(captureNeverLoses(move), c.accepted) << c.fen << " " << c.move;
+        if (captureNeverLoses(move)) EXPECT_GE(see(move), 0) << c.fen << " " << c.move;
+    }
+    setFen("4k3/8/8/8/1R6/8/p7/1r2K3 w - - 0 1");
+    EXPECT_LT(see(generatedMove("b4b1")), 0);   // why the back ranks are refused
+
+    const char* const starts[] = {
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+        "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+    };
+    std::mt19937 random(20261225);
+    int accepted = 0;
+    for (const char* start : starts) {
+        for (int game = 0; game < 60; game++) {
+            setFen(start);
+            for (int ply = 0; ply < 100; ply++) {
+                board.plyStart[0] = 0;
+                const int end = generateMoves(0);
+                int legal = 0;
+                for (int i = 0; i < end; i++) {
+                    const Move move = board.moveStack[i];
+                    if (!isLegalMove(move)) continue;
+                    board.moveStack[legal++] = move;
+                    if (!move.isCapture() || !captureNeverLoses(move)) continue;
+                    accepted++;
+                    EXPECT_GE(see(move), 0) << start << " game " << game << " move " << move.moveInt;
+                }
+                if (legal == 0) break;
+                ASSERT_TRUE(playGameMove(board.moveStack[random() % legal]));
+            }
+        }
+    }
+    EXPECT_GT(accepted, 0);
 }
 
 }  // namespace

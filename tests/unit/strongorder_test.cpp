@@ -1,0 +1,143 @@
+// The strong search's move order: the picks must come as a plain selection of the best
+// value would give them (the earliest of equals first, each pick swapped into its slot),
+// whatever shortcuts scoreMoves and pickMove take, because the search's tree and its node
+// counts depend on the order of equal values too.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "board/makemove.h"
+#include "movegen/attacks.h"
+#include "movegen/movegen.h"
+#include "search/strongorder.h"
+#include "testsupport.h"
+
+namespace {
+
+class StrongOrderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        initEngineOnce();
+        clearStrongOrder();
+    }
+};
+
+struct Slot {
+    Move move;
+    int32_t value;
+};
+
+// The picks of a selection that scans for the first best value and swaps it into place.
+std::vector<Move> selectionOrder(std::vector<Slot> slots) {
+    std::vector<Move> order;
+    for (size_t i = 0; i < slots.size(); i++) {
+        size_t best = i;
+        for (size_t j = i + 1; j < slots.size(); j++)
+            if (slots[j].value > slots[best].value) best = j;
+        std::swap(slots[i], slots[best]);
+        order.push_back(slots[i].move);
+    }
+    return order;
+}
+
+// Scores the side to move's moves with tableMove and checks the picks against the plain
+// selection over the values as generated.
+void expectSelectionOrder(Move tableMove, const std::string& where) {
+    const int first = 0;
+    board.plyStart[0] = first;
+    const int end = generateMoves(first);
+    std::vector<Move> generated(board.moveStack + first, board.moveStack + end);
+    scoreMoves(0, first, end, tableMove, Move{});
+    // scoreMoves may have moved the table move to the front: each slot's value is found
+    // by its move, as the moves of one list are distinct.
+    std::vector<Slot> slots;
+    for (const Move move : generated) {
+        int32_t value = 0;
+        for (int i = first; i < end; i++)
+            if (board.moveStack[i] == move) value = strongOrderValue[i];
+        slots.push_back({move, value});
+    }
+    const std::vector<Move> expected = selectionOrder(slots);
+    for (int i = first; i < end; i++)
+        ASSERT_EQ(pickMove(i, end).moveInt, expected[static_cast<size_t>(i - first)].moveInt)
+            << where << " pick " << i << " of " << end;
+}
+
+// Random games from positions with captures of every kind, pins and promotions: visit is
+// called in each position reached (its moves generated at moveStack[0..end)), then a
+// random legal move is played.
+template <typename Visit>
+void forEachPositionOfRandomGames(Visit visit) {
+    const char* const starts[] = {
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+        "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+    };
+    std::mt19937 random(20261225);
+    for (const char* start : starts) {
+        for (int game = 0; game < 10; game++) {
+            setFen(start);
+            for (int ply = 0; ply < 60; ply++) {
+                board.plyStart[0] = 0;
+                const int end = generateMoves(0);
+                if (end == 0) break;
+                visit(random, end, std::string(start) + " game " + std::to_string(game) + " ply " + std::to_string(ply));
+                board.plyStart[0] = 0;
+                const int count = generateMoves(0);
+                std::vector<Move> legal;
+                for (int i = 0; i < count; i++)
+                    if (isLegalMove(board.moveStack[i])) legal.push_back(board.moveStack[i]);
+                if (legal.empty()) break;
+                ASSERT_TRUE(playGameMove(legal[random() % legal.size()]));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(StrongOrderTest, PicksComeAsAPlainSelection) {
+    // Ties among quiet moves (no history yet, then some) and table moves anywhere in the
+    // list, or none.
+    forEachPositionOfRandomGames([](std::mt19937& random, int end, const std::string& where) {
+        const Move tableMove = random() % 4 == 0 ? Move{} : board.moveStack[random() % end];
+        const Move someMove = board.moveStack[random() % end];
+        expectSelectionOrder(tableMove, where);
+        if (!someMove.isCapture() && !someMove.isPromotion()) quietCutoff(0, 4, someMove, Move{}, nullptr, 0);
+    });
+}
+
+TEST_F(StrongOrderTest, DroppingQuietMovesKeepsTheChecksAndTheRestInOrder) {
+    forEachPositionOfRandomGames([](std::mt19937& random, int end, const std::string& where) {
+        scoreMoves(0, 0, end, Move{}, Move{});
+        for (int i = 0; i < end; i++) strongExchangeValue[i] = -i;   // to follow each slot
+        const int from = 1 + static_cast<int>(random() % static_cast<unsigned>(end));
+        const std::vector<Move> moves(board.moveStack, board.moveStack + end);
+        const std::vector<int32_t> values(strongOrderValue, strongOrderValue + end);
+        const int kept = dropQuietNonChecks(from, end);
+        ASSERT_EQ(board.moveStack[from - 1].moveInt, moves[static_cast<size_t>(from - 1)].moveInt) << where;
+        // The kept slots are the old ones in their order, each with its values; a legal
+        // move stays exactly when it captures, promotes, checks or castles (castling is
+        // made to tell). Illegal ones may go either way: the search tests them after.
+        int next = from;
+        for (int old = from; old < end; old++) {
+            const Move move = moves[static_cast<size_t>(old)];
+            const bool stayed = next < kept && board.moveStack[next] == move;
+            if (stayed) {
+                ASSERT_EQ(strongOrderValue[next], values[static_cast<size_t>(old)]) << where << " slot " << next;
+                ASSERT_EQ(strongExchangeValue[next], -old) << where << " slot " << next;
+                next++;
+            }
+            if (!isLegalMove(move)) continue;
+            makeMove(move);
+            const bool checks = inCheck();
+            unmakeMove(move);
+            const bool mustStay = move.isCapture() || move.isPromotion() || checks || move.isCastle();
+            EXPECT_EQ(stayed, mustStay) << where << " " << coordinateText(move);
+        }
+        EXPECT_EQ(next, kept) << where;
+    });
+}
