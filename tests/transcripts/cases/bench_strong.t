@@ -8,11 +8,11 @@ HASH 1
 NULLMOVE_REDUCTION 1
 @end
 @args bench strong
-~ start      depth 18     414290 nodes +\d+ ms
-~ kiwipete   depth 15     356155 nodes +\d+ ms
-~ sicilian   depth 15     179850 nodes +\d+ ms
-~ rook-end   depth 22     325414 nodes +\d+ ms
-~ queen-end  depth 18     300567 nodes +\d+ ms
-~ minor-end  depth 26     321262 nodes +\d+ ms
-~ 1897538 nodes \d+ nps
+~ start      depth 18     713571 nodes +\d+ ms
+~ kiwipete   depth 15     779838 nodes +\d+ ms
+~ sicilian   depth 15     413898 nodes +\d+ ms
+~ rook-end   depth 22     354005 nodes +\d+ ms
+~ queen-end  depth 18     330646 nodes +\d+ ms
+~ minor-end  depth 26     310644 nodes +\d+ ms
+~ 2902602 nodes \d+ nps
 eof
