@@ -251,8 +251,9 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
 
         // 11. The first move with the full window; the rest with a null window, late
         // quiet ones reduced, searched again when they surprise. A capture is searched
-        // to full depth even when it loses by exchange: a sacrifice is what the exchange
-        // count cannot judge (reduced, 11 more Win At Chess positions of 300 were missed).
+        // to full depth even when it loses by exchange: ordered after the quiet moves and
+        // spared by no history, a sacrifice was the move reductions cut hardest (at 1 s a
+        // position, 9 to 15 Win At Chess positions of 300 more were missed).
         int score;
         if (searched == 1) {
             score = -strongSearch(ply + 1, newDepth, -beta, -alpha, false);
