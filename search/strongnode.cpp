@@ -273,22 +273,23 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
         const int newDepth = depth - 1 + (givesCheck ? 1 : 0);
 
         // 11. The first move with the full window; the rest with a null window, late
-        // quiet ones (and losing captures) reduced, searched again when they surprise.
+        // quiet ones reduced, searched again when they surprise. A capture is searched
+        // to full depth even when it loses by exchange: ordered after the quiet moves and
+        // spared by no history, a sacrifice was the move reductions cut hardest (at 1 s a
+        // position, 9 to 15 Win At Chess positions of 300 more were missed).
         int score;
         if (searched == 1) {
             score = -strongSearch(ply + 1, newDepth, -beta, -alpha, false);
         } else {
             int reduction = 0;
-            if (depth >= 3 && searched > 1 + (rootNode ? 1 : 0) && (quiet || order < ORDER_GOOD_CAPTURE)) {
+            if (depth >= 3 && searched > 1 + (rootNode ? 1 : 0) && quiet) {
                 reduction = REDUCTIONS.r[depth < 63 ? depth : 63][searched < 63 ? searched : 63];
                 if (!pvNode) reduction++;
                 if (cutNode) reduction++;
                 if (!improving) reduction++;
                 if (givesCheck || checked) reduction--;
-                if (quiet) {
-                    if (isKillerOrCounter(ply, move, previous)) reduction--;
-                    reduction -= quietHistory(move) / 6000;
-                }
+                if (isKillerOrCounter(ply, move, previous)) reduction--;
+                reduction -= quietHistory(move) / 6000;
                 if (reduction > newDepth - 1) reduction = newDepth - 1;
                 if (reduction < 0) reduction = 0;
             }

@@ -104,6 +104,27 @@ TEST_F(StrongSearchTest, MatesAreFoundAtTheirDistance) {
     }
 }
 
+// Captures that lose by exchange and win by what follows: a search that cut such
+// captures short (reduced them as late moves) played the second move named here at
+// these depths.
+TEST_F(StrongSearchTest, ASacrificeTheExchangeCountRejectsIsPlayed) {
+    struct Case {
+        const char* fen;
+        int depth;
+        const char* move;
+    };
+    const Case cases[] = {
+        // Qxh5: the queen for a knight, then Qxh6 and mate (played instead: Qd2).
+        {"b4r1k/pq2rp2/1p1bpn1p/3PN2n/2P2P2/P2B3K/1B2Q2N/3R2R1 w - - 0 1", 12, "e2h5"},
+        // Rxd7: the exchange for a knight and the attack on f6 (instead: Ba2).
+        {"r1b1r1k1/pp1nqp2/2p1p1pp/8/4N3/P1Q1P3/1P3PPP/1BRR2K1 w - - 0 1", 12, "d1d7"},
+    };
+    for (const Case& c : cases) {
+        clearStrongSearch();
+        EXPECT_EQ(coordinates(search(c.fen, c.depth)), c.move) << c.fen;
+    }
+}
+
 // Every quiet queen or king move that keeps a7, b7 and b8 covered stalemates; b7 mates.
 TEST_F(StrongSearchTest, TheMateIsPlayedNotTheStalemate) {
     const Move best = search("k7/8/1QK5/8/8/8/8/8 w - - 0 1", 8);
