@@ -1,6 +1,7 @@
 #include "search/strongorder.h"
 
 #include <cstring>
+#include "movegen/attacks.h"
 #include "movegen/givescheck.h"
 #include "movegen/see.h"
 #include "search/searchnode.h"
@@ -105,6 +106,15 @@ void scoreMoves(int ply, int first, int end, Move tableMove, Move previous) {
     // The table move is the one best value: put in front as the first pick would swap
     // it, so that the pick (often the only one, at a cut-off) need not look further.
     if (tableIndex > first) swapSlots(first, tableIndex);
+}
+
+int keepCheckAnswers(int first, int end, BitMap evasions) {
+    int kept = first;
+    for (int i = first; i < end; i++) {
+        const Move move = board.moveStack[i];
+        if (mayAnswerCheck(move, evasions)) board.moveStack[kept++] = move;
+    }
+    return kept;
 }
 
 Move pickMove(int index, int end) {

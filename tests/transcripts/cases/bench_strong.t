@@ -8,11 +8,11 @@ HASH 1
 NULLMOVE_REDUCTION 1
 @end
 @args bench strong
-~ start      depth 18     414279 nodes +\d+ ms
-~ kiwipete   depth 15     309608 nodes +\d+ ms
-~ sicilian   depth 15     364812 nodes +\d+ ms
-~ rook-end   depth 22     281388 nodes +\d+ ms
-~ queen-end  depth 18     530904 nodes +\d+ ms
-~ minor-end  depth 26     321248 nodes +\d+ ms
-~ 2222239 nodes \d+ nps
+~ start      depth 18     514280 nodes +\d+ ms
+~ kiwipete   depth 15     300462 nodes +\d+ ms
+~ sicilian   depth 15     364823 nodes +\d+ ms
+~ rook-end   depth 22     282902 nodes +\d+ ms
+~ queen-end  depth 18     400958 nodes +\d+ ms
+~ minor-end  depth 26     479425 nodes +\d+ ms
+~ 2342850 nodes \d+ nps
 eof
