@@ -130,10 +130,11 @@ Move pickMove(int index, int end) {
 }
 
 int dropQuietNonChecks(int from, int end) {
+    const CheckInfo info = checkInfo();
     int kept = from;
     for (int i = from; i < end; i++) {
         const Move move = board.moveStack[i];
-        if (!move.isCapture() && !move.isPromotion() && !mayGiveCheck(move)) continue;
+        if (!move.isCapture() && !move.isPromotion() && !quietMayGiveCheck(move, info)) continue;
         board.moveStack[kept] = move;
         strongOrderValue[kept] = strongOrderValue[i];
         strongExchangeValue[kept] = strongExchangeValue[i];
