@@ -64,7 +64,7 @@ struct StrongPawnEntry {
     Score structure[2], passed[2], squares[2], shelter[2];
 };
 
-constexpr int STRONG_PAWN_CACHE_BITS = 12;
+constexpr int STRONG_PAWN_CACHE_BITS = 14;
 StrongPawnEntry strongPawnCache[1 << STRONG_PAWN_CACHE_BITS];
 
 inline uint32_t strongPawnTag(int wk, int bk) {

@@ -64,6 +64,63 @@ inline bool mayGiveCheckBy(Move move) {
     return hasSquare(sliders, nearest);
 }
 
+// What mayGiveCheck reads of a position, found once for the many quiet moves of one list:
+// the squares from which each kind checks, and the side to move's pieces that stand alone
+// between an own slider and the enemy king. On a legal position (the enemy king not in
+// check) quietMayGiveCheck answers as mayGiveCheck does.
+struct CheckInfo {
+    BitMap checkFrom[8];   // by the piece code's kind: pawn 1, knight 3, bishop 5, rook 6, queen 7
+    BitMap discoverers;
+    int king;
+    bool always;           // not exactly one enemy king
+};
+
+template <int US>
+inline CheckInfo checkInfoBy() {
+    constexpr int THEM = US ^ 1;
+    CheckInfo info{};
+    info.always = board.pieceCount[THEM == SIDE_WHITE ? WHITE_KING : BLACK_KING] != 1;
+    if (info.always) return info;
+    const int king = static_cast<int>(firstOne(THEM == SIDE_WHITE ? board.whiteKing : board.blackKing));
+    const BitMap occupied = board.occupiedSquares;
+    const BitMap diagonal = slideDiagA1H8(king, occupied) | slideDiagA8H1(king, occupied);
+    const BitMap straight = slideRank(king, occupied) | slideFile(king, occupied);
+    info.king = king;
+    info.checkFrom[WHITE_PAWN] = US == SIDE_WHITE ? blackPawnAttacks[king] : whitePawnAttacks[king];
+    info.checkFrom[WHITE_KNIGHT] = knightAttacks[king];
+    info.checkFrom[WHITE_BISHOP] = diagonal;
+    info.checkFrom[WHITE_ROOK] = straight;
+    info.checkFrom[WHITE_QUEEN] = diagonal | straight;
+    const BitMap own = US == SIDE_WHITE ? board.whitePieces : board.blackPieces;
+    const BitMap queens = US == SIDE_WHITE ? board.whiteQueens : board.blackQueens;
+    const BitMap lineSliders = ((US == SIDE_WHITE ? board.whiteRooks : board.blackRooks) | queens) & straightLines[king];
+    const BitMap diagonalSliders =
+        ((US == SIDE_WHITE ? board.whiteBishops : board.blackBishops) | queens) & diagonalLines[king];
+    forEachSquare(lineSliders | diagonalSliders, [&](int s) {
+        const int direction = directionBetween[king][s];
+        const bool straightLine = direction == 1 || direction == -1 || direction == 8 || direction == -8;
+        if (!hasSquare(straightLine ? lineSliders : diagonalSliders, static_cast<unsigned>(s))) return;
+        const BitMap between = squaresBetween(king, s) & occupied;
+        if (between && !(between & (between - 1)) && (between & own)) info.discoverers |= between;
+    });
+    return info;
+}
+
+inline CheckInfo checkInfo() {
+    return board.sideToMove == SIDE_WHITE ? checkInfoBy<SIDE_WHITE>() : checkInfoBy<SIDE_BLACK>();
+}
+
+// mayGiveCheck for a quiet move (neither a capture nor a promotion) with the position's
+// CheckInfo.
+inline bool quietMayGiveCheck(Move move, const CheckInfo& info) {
+    if (info.always || move.isCastle() || move.isEnPassant()) return true;
+    const int from = static_cast<int>(move.moveFrom());
+    const int to = static_cast<int>(move.moveTo());
+    if (hasSquare(info.checkFrom[move.movePiece() & 7u], static_cast<unsigned>(to))) return true;
+    return hasSquare(info.discoverers, static_cast<unsigned>(from)) &&
+           directionBetween[info.king][to] != directionBetween[info.king][from];
+}
+
 inline bool mayGiveCheck(Move move) {
     return board.sideToMove == SIDE_WHITE ? mayGiveCheckBy<SIDE_WHITE>(move) : mayGiveCheckBy<SIDE_BLACK>(move);
 }

@@ -206,6 +206,7 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
     const int first = board.plyStart[ply];
     int end = generateMoves(first);
     board.plyStart[ply + 1] = end;
+    if (checked) end = keepCheckAnswers(first, end, evasions);
     const Move previous = previousMove(ply);
     scoreMoves(ply, first, end, tableMove, previous);
     strongPlies[ply].nullMove = false;
@@ -221,7 +222,6 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
     for (int index = first; index < end; index++) {
         const Move move = pickMove(index, end);
         const int32_t order = strongOrderValue[index];
-        if (checked && !mayAnswerCheck(move, evasions)) continue;
         if (rootNode && searchLimits.rootChoiceCount > 0 && !rootChoiceAllowed(move)) continue;
         const bool quiet = !move.isCapture() && !move.isPromotion();
 

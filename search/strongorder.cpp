@@ -1,6 +1,7 @@
 #include "search/strongorder.h"
 
 #include <cstring>
+#include "movegen/attacks.h"
 #include "movegen/givescheck.h"
 #include "movegen/see.h"
 #include "search/searchnode.h"
@@ -107,6 +108,15 @@ void scoreMoves(int ply, int first, int end, Move tableMove, Move previous) {
     if (tableIndex > first) swapSlots(first, tableIndex);
 }
 
+int keepCheckAnswers(int first, int end, BitMap evasions) {
+    int kept = first;
+    for (int i = first; i < end; i++) {
+        const Move move = board.moveStack[i];
+        if (mayAnswerCheck(move, evasions)) board.moveStack[kept++] = move;
+    }
+    return kept;
+}
+
 Move pickMove(int index, int end) {
     if (strongOrderValue[index] == ORDER_TABLE_MOVE) return board.moveStack[index];
     // Among equal values the earliest stays first: the highest value, then the first slot
@@ -120,10 +130,11 @@ Move pickMove(int index, int end) {
 }
 
 int dropQuietNonChecks(int from, int end) {
+    const CheckInfo info = checkInfo();
     int kept = from;
     for (int i = from; i < end; i++) {
         const Move move = board.moveStack[i];
-        if (!move.isCapture() && !move.isPromotion() && !mayGiveCheck(move)) continue;
+        if (!move.isCapture() && !move.isPromotion() && !quietMayGiveCheck(move, info)) continue;
         board.moveStack[kept] = move;
         strongOrderValue[kept] = strongOrderValue[i];
         strongExchangeValue[kept] = strongExchangeValue[i];

@@ -28,6 +28,10 @@ void clearKillers(int ply);
 void scoreMoves(int ply, int first, int end, Move tableMove, Move previous);
 // Swaps the best-valued move of [index, end) into index and returns it.
 Move pickMove(int index, int end);
+// Keeps in [first, end), in their order, only the moves that may answer the check that
+// checkEvasions described with evasions; returns the new end. Before scoring: the others
+// are then neither scored nor picked.
+int keepCheckAnswers(int first, int end, BitMap evasions);
 // Removes from [from, end) the quiet moves (neither captures nor promotions) that
 // certainly give no check, keeping the order of the rest with their values; returns the
 // new end.

@@ -36,6 +36,7 @@ int strongQuiescence(int ply, int alpha, int beta) {
         // Every evasion, ordered as the full-width search orders them.
         end = generateMoves(first);
         board.plyStart[ply + 1] = end;
+        end = keepCheckAnswers(first, end, evasions);
         scoreMoves(ply, first, end, found ? hit.move : Move{}, Move{});
     } else {
         staticEval = found && hit.eval != EVAL_NONE ? hit.eval : searchStrongEvaluate();
@@ -51,7 +52,6 @@ int strongQuiescence(int ply, int alpha, int beta) {
     int legal = 0;
     for (int index = first; index < end; index++) {
         const Move move = checked ? pickMove(index, end) : board.moveStack[index];
-        if (checked && !mayAnswerCheck(move, evasions)) continue;
         makeMove(move);
         prefetchTable(board.hashKey);
         if (leftInCheckAfter(move, checked, evasions)) {

@@ -141,3 +141,36 @@ TEST_F(StrongOrderTest, DroppingQuietMovesKeepsTheChecksAndTheRestInOrder) {
         EXPECT_EQ(next, kept) << where;
     });
 }
+
+// Positions in check of every kind: a slider's check that a piece may block, a knight's, a
+// pawn's that en passant removes, a double check, a check that a promotion answers.
+TEST_F(StrongOrderTest, KeepingTheCheckAnswersKeepsEveryLegalMoveInOrder) {
+    auto expectAnswersKept = [](int end, const std::string& where) {
+        if (!inCheck()) return;
+        const std::vector<Move> moves(board.moveStack, board.moveStack + end);
+        const int kept = keepCheckAnswers(0, end, checkEvasions());
+        int next = 0;
+        for (const Move move : moves) {
+            const bool stayed = next < kept && board.moveStack[next] == move;
+            if (stayed) next++;
+            if (isLegalMove(move)) EXPECT_TRUE(stayed) << where << " " << coordinateText(move);
+        }
+        EXPECT_EQ(next, kept) << where << ": the kept moves are not the old ones in order";
+    };
+    const char* const checks[] = {
+        "4k3/8/8/8/1b6/8/8/1N2K3 w - - 0 1",
+        "4k3/8/8/8/8/3n4/8/R3K2R w KQ - 0 1",
+        "8/8/8/2k5/3Pp3/8/8/4K3 b - d3 0 1",
+        "4k3/8/8/8/8/5n2/8/r3K3 w - - 0 1",
+        "1r2k3/P7/8/8/8/8/8/1K6 w - - 0 1",
+        "4k3/8/8/8/8/8/3q4/4K3 w - - 0 1",
+    };
+    for (const char* fen : checks) {
+        setFen(fen);
+        board.plyStart[0] = 0;
+        ASSERT_TRUE(inCheck()) << fen;
+        expectAnswersKept(generateMoves(0), fen);
+    }
+    forEachPositionOfRandomGames(
+        [&](std::mt19937&, int end, const std::string& where) { expectAnswersKept(end, where); });
+}
