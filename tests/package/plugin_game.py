@@ -5,7 +5,7 @@ unpacked package's plugin file as xboard's engine list starts an installed engin
     python3 tests/package/plugin_game.py ROOT [WORKDIR]
 
 ROOT is a package unpacked with dpkg-deb -x. Its usr/share/games/plugins/xboard/drask.eng
-must follow the plugin format xboard reads ("plugin spec 0.0", the command line, the
+must follow the plugin format xboard reads (xboard's header line, the command line, the
 variants, which must include "chess"). xboard lists such an engine with the command line
 as its -fcp (a leading "cd DIR;" becomes -fd DIR), so the game is started with exactly that,
 with ROOT/usr/games first on PATH where /usr/games would be, against Fairy-Max at 40 moves
@@ -31,6 +31,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from guisupport import FAIRYMAX, NEUTRAL, XBOARD, log, readGames, startDisplay, stop, stopPid  # noqa: E402
 
 PLUGIN = "usr/share/games/plugins/xboard/drask.eng"
+# The first line xboard requires of an engine's plugin file (Debian's phalanx.eng and
+# fairymax.eng begin with it too): the format's own header, not a word of ours.
+XBOARD_PLUGIN_HEADER = "plugin spec 0.0"
 BOUND = 180  # wall-clock seconds for the whole game
 STALL = 30   # seconds without a line in the debug log
 FAULTS = re.compile(r"forfeit|illegal|false .*claim|disconnect|exit|crash|abort", re.I)
@@ -46,8 +49,8 @@ def readPlugin(path):
     lines = text.split("\n")
     if len(lines) != 4 or lines[3] != "":
         return "%s: 3 lines with line ends expected, got %r" % (path, text)
-    if lines[0] != "plugin spec 0.0":
-        return "%s: first line %r, not 'plugin spec 0.0'" % (path, lines[0])
+    if lines[0] != XBOARD_PLUGIN_HEADER:
+        return "%s: first line %r, not xboard's plugin header %r" % (path, lines[0], XBOARD_PLUGIN_HEADER)
     if not lines[1].strip():
         return "%s: no command line" % path
     if "chess" not in lines[2].split(","):
