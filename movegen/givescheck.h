@@ -4,6 +4,11 @@
 #include "board/board.h"
 #include "board/tables.h"
 
+// Whether a direction of directionBetween runs along a rank or file (else a diagonal, or 0).
+constexpr bool isStraightDirection(int direction) {
+    return direction == 1 || direction == -1 || direction == 8 || direction == -8;
+}
+
 // The squares strictly between a and b when they share a line (0 otherwise).
 inline BitMap squaresBetween(int a, int b) {
     const int direction = directionBetween[a][b];
@@ -38,7 +43,7 @@ inline bool mayGiveCheckBy(Move move) {
     case WHITE_ROOK:
     case WHITE_QUEEN: {
         const int direction = directionBetween[to][king];
-        const bool straight = direction == 1 || direction == -1 || direction == 8 || direction == -8;
+        const bool straight = isStraightDirection(direction);
         const bool reaches = direction != 0 && (kind == WHITE_QUEEN || (kind == WHITE_ROOK) == straight);
         if (reaches && !(squaresBetween(to, king) & occupiedAfter)) return true;
         break;
@@ -51,7 +56,7 @@ inline bool mayGiveCheckBy(Move move) {
     // piece stays on that line.
     const int direction = directionBetween[king][from];
     if (direction == 0 || directionBetween[king][to] == direction) return false;
-    const bool straight = direction == 1 || direction == -1 || direction == 8 || direction == -8;
+    const bool straight = isStraightDirection(direction);
     const BitMap sliders = (US == SIDE_WHITE ? board.whiteQueens : board.blackQueens) |
                            (straight ? (US == SIDE_WHITE ? board.whiteRooks : board.blackRooks)
                                      : (US == SIDE_WHITE ? board.whiteBishops : board.blackBishops));
@@ -98,8 +103,7 @@ inline CheckInfo checkInfoBy() {
         ((US == SIDE_WHITE ? board.whiteBishops : board.blackBishops) | queens) & diagonalLines[king];
     forEachSquare(lineSliders | diagonalSliders, [&](int s) {
         const int direction = directionBetween[king][s];
-        const bool straightLine = direction == 1 || direction == -1 || direction == 8 || direction == -8;
-        if (!hasSquare(straightLine ? lineSliders : diagonalSliders, static_cast<unsigned>(s))) return;
+        if (!hasSquare(isStraightDirection(direction) ? lineSliders : diagonalSliders, static_cast<unsigned>(s))) return;
         const BitMap between = squaresBetween(king, s) & occupied;
         if (between && !(between & (between - 1)) && (between & own)) info.discoverers |= between;
     });
