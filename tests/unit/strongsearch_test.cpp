@@ -125,6 +125,17 @@ TEST_F(StrongSearchTest, ASacrificeTheExchangeCountRejectsIsPlayed) {
     }
 }
 
+// A check from the root that gives up a rook and hunts the king: Rc1+ Kxc1 Qc4+ wins
+// (Rxc1 loses the queen on b7). A search that reduced root checks as late moves played
+// Qe8 at depth 8 and Rc6 at depth 9.
+TEST_F(StrongSearchTest, ACheckFromTheRootIsSearchedToFullDepth) {
+    for (const int depth : {8, 9}) {
+        clearStrongSearch();
+        EXPECT_EQ(coordinates(search("r5k1/pQp2qpp/8/4pbN1/3P4/6P1/PPr4P/1K1R3R b - - 0 1", depth)), "c2c1")
+            << "depth " << depth;
+    }
+}
+
 // Every quiet queen or king move that keeps a7, b7 and b8 covered stalemates; b7 mates.
 TEST_F(StrongSearchTest, TheMateIsPlayedNotTheStalemate) {
     const Move best = search("k7/8/1QK5/8/8/8/8/8 w - - 0 1", 8);
