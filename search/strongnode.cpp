@@ -282,7 +282,9 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
             score = -strongSearch(ply + 1, newDepth, -beta, -alpha, false);
         } else {
             int reduction = 0;
-            if (depth >= 3 && searched > 1 + (rootNode ? 1 : 0) && quiet) {
+            // A check from the root is searched to full depth: the sacrifice that opens a
+            // king is a check more often than not, and the root has few of them.
+            if (depth >= 3 && searched > 1 + (rootNode ? 1 : 0) && quiet && !(rootNode && givesCheck)) {
                 reduction = REDUCTIONS.r[depth < 63 ? depth : 63][searched < 63 ? searched : 63];
                 if (!pvNode) reduction++;
                 if (cutNode) reduction++;

@@ -11,8 +11,8 @@ NULLMOVE_REDUCTION 1
 ~ start      depth 18     704974 nodes +\d+ ms
 ~ kiwipete   depth 15     429488 nodes +\d+ ms
 ~ sicilian   depth 15     585423 nodes +\d+ ms
-~ rook-end   depth 22     492653 nodes +\d+ ms
-~ queen-end  depth 18     276528 nodes +\d+ ms
+~ rook-end   depth 22     376892 nodes +\d+ ms
+~ queen-end  depth 18     726409 nodes +\d+ ms
 ~ minor-end  depth 26     507417 nodes +\d+ ms
-~ 2996483 nodes \d+ nps
+~ 3330603 nodes \d+ nps
 eof
