@@ -219,8 +219,12 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
     bool quietsDropped = false;
     Move* const quietsTried = quietsTriedAt[ply];
     int quietCount = 0;
+    // The slot of the next move to search, found while the one before was made, so that
+    // its child's bucket is on its way during that search; -1 when not looked for.
+    int nextSlot = -1;
     for (int index = first; index < end; index++) {
-        const Move move = pickMove(index, end);
+        const Move move = nextSlot >= 0 ? takeSlot(index, nextSlot) : pickMove(index, end);
+        nextSlot = -1;
         const int32_t order = strongOrderValue[index];
         if (rootNode && searchLimits.rootChoiceCount > 0 && !rootChoiceAllowed(move)) continue;
         const bool quiet = !move.isCapture() && !move.isPromotion();
@@ -251,6 +255,10 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
             }
         }
 
+        if (index + 1 < end) {
+            nextSlot = bestSlot(index + 1, end);
+            prefetchTable(childKeyGuess(board.moveStack[nextSlot]));
+        }
         makeMove(move);
         prefetchTable(board.hashKey);
         if (leftInCheckAfter(move, checked, evasions)) {

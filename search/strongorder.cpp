@@ -117,17 +117,23 @@ int keepCheckAnswers(int first, int end, BitMap evasions) {
     return kept;
 }
 
-Move pickMove(int index, int end) {
-    if (strongOrderValue[index] == ORDER_TABLE_MOVE) return board.moveStack[index];
+int bestSlot(int index, int end) {
+    if (strongOrderValue[index] == ORDER_TABLE_MOVE) return index;
     // Among equal values the earliest stays first: the highest value, then the first slot
     // holding it (two loops the compiler runs on several values at a time).
     int32_t bestValue = strongOrderValue[index];
     for (int j = index + 1; j < end; j++) bestValue = strongOrderValue[j] > bestValue ? strongOrderValue[j] : bestValue;
     int best = index;
     while (strongOrderValue[best] != bestValue) best++;
-    if (best != index) swapSlots(index, best);
+    return best;
+}
+
+Move takeSlot(int index, int slot) {
+    if (slot != index) swapSlots(index, slot);
     return board.moveStack[index];
 }
+
+Move pickMove(int index, int end) { return takeSlot(index, bestSlot(index, end)); }
 
 int dropQuietNonChecks(int from, int end) {
     const CheckInfo info = checkInfo();

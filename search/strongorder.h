@@ -28,6 +28,11 @@ void clearKillers(int ply);
 void scoreMoves(int ply, int first, int end, Move tableMove, Move previous);
 // Swaps the best-valued move of [index, end) into index and returns it.
 Move pickMove(int index, int end);
+// The slot pickMove(index, end) would take (the best value, the earliest of equals), found
+// without moving anything: the search looks one move ahead to fetch its child's bucket.
+int bestSlot(int index, int end);
+// pickMove for a slot bestSlot gave, the list unchanged since.
+Move takeSlot(int index, int slot);
 // Keeps in [first, end), in their order, only the moves that may answer the check that
 // checkEvasions described with evasions; returns the new end. Before scoring: the others
 // are then neither scored nor picked.

@@ -61,9 +61,13 @@ void expectSelectionOrder(Move tableMove, const std::string& where) {
         slots.push_back({move, value});
     }
     const std::vector<Move> expected = selectionOrder(slots);
-    for (int i = first; i < end; i++)
-        ASSERT_EQ(pickMove(i, end).moveInt, expected[static_cast<size_t>(i - first)].moveInt)
+    // The search picks either way: pickMove, or the slot found ahead by bestSlot (while the
+    // move before it is searched) and taken by takeSlot. Both must give the same picks.
+    for (int i = first; i < end; i++) {
+        const Move picked = i % 2 == 0 ? pickMove(i, end) : takeSlot(i, bestSlot(i, end));
+        ASSERT_EQ(picked.moveInt, expected[static_cast<size_t>(i - first)].moveInt)
             << where << " pick " << i << " of " << end;
+    }
 }
 
 // Random games from positions with captures of every kind, pins and promotions: visit is
