@@ -42,6 +42,31 @@ int keepCheckAnswers(int first, int end, BitMap evasions);
 // new end.
 int dropQuietNonChecks(int from, int end);
 
+// The moves of one node in the order the search tries them, in moveStack[first, end).
+// Staged, they come in three steps: a quiet table move alone (once the generator's test
+// passes it: keys can collide), then the noisy moves, then the quiet ones once the best
+// noisy move left is no good capture; a node cut off early never generates or scores the
+// rest. Otherwise every move is generated and scored at once.
+struct NodeMoves {
+    int ply;
+    int end;            // the list so far ends here (the search may shorten it)
+    int nextSlot;       // the next pick, found ahead by lookAhead; -1 when not
+    Move tableMove;
+    Move previous;      // the move that led to the node
+    bool quietTableMove, noisyPending, quietsPending;
+};
+// Begins the node's list at board.plyStart[ply] and sets board.plyStart[ply + 1] above it.
+// Staged only when asked (off the root, out of check) and far enough from the end of
+// moveStack that every stage fits after the one before; in check only the moves that may
+// answer it (checkEvasions' evasions) are kept.
+NodeMoves startMoves(int ply, Move tableMove, Move previous, bool staged, bool checked, BitMap evasions);
+// Brings the next move into slot index (each index once, in order from the first),
+// generating a stage when it is due; false when no move is left.
+bool nextMove(NodeMoves& moves, int index);
+// The move that will follow slot index, found now so that its child's table bucket can be
+// fetched while index is searched; the empty move when that is not known yet.
+Move lookAhead(NodeMoves& moves, int index);
+
 // The quiet move's history for the side that makes it.
 int32_t quietHistory(Move move);
 bool isKillerOrCounter(int ply, Move move, Move previous);

@@ -8,11 +8,11 @@ HASH 1
 NULLMOVE_REDUCTION 1
 @end
 @args bench strong
-~ start      depth 18     704974 nodes +\d+ ms
-~ kiwipete   depth 15     429488 nodes +\d+ ms
-~ sicilian   depth 15     585423 nodes +\d+ ms
-~ rook-end   depth 22     492653 nodes +\d+ ms
-~ queen-end  depth 18     276528 nodes +\d+ ms
-~ minor-end  depth 26     507417 nodes +\d+ ms
-~ 2996483 nodes \d+ nps
+~ start      depth 18     643941 nodes +\d+ ms
+~ kiwipete   depth 15     420078 nodes +\d+ ms
+~ sicilian   depth 15     284625 nodes +\d+ ms
+~ rook-end   depth 22     346439 nodes +\d+ ms
+~ queen-end  depth 18     437118 nodes +\d+ ms
+~ minor-end  depth 26     208235 nodes +\d+ ms
+~ 2340436 nodes \d+ nps
 eof
