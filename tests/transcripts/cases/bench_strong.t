@@ -8,11 +8,11 @@ HASH 1
 NULLMOVE_REDUCTION 1
 @end
 @args bench strong
-~ start      depth 18     643941 nodes +\d+ ms
-~ kiwipete   depth 15     420078 nodes +\d+ ms
-~ sicilian   depth 15     284625 nodes +\d+ ms
-~ rook-end   depth 22     346439 nodes +\d+ ms
-~ queen-end  depth 18     437118 nodes +\d+ ms
-~ minor-end  depth 26     208235 nodes +\d+ ms
-~ 2340436 nodes \d+ nps
+~ start      depth 18     687833 nodes +\d+ ms
+~ kiwipete   depth 15     446771 nodes +\d+ ms
+~ sicilian   depth 15     233927 nodes +\d+ ms
+~ rook-end   depth 22     309602 nodes +\d+ ms
+~ queen-end  depth 18     494243 nodes +\d+ ms
+~ minor-end  depth 26     278029 nodes +\d+ ms
+~ 2450405 nodes \d+ nps
 eof
