@@ -31,8 +31,14 @@ inline Move* storeTargets(Move* out, uint32_t base, BitMap targets) {
     return out;
 }
 
-template <bool BLACK>
+// Which moves a pass writes: all of them, the noisy ones (captures, en passant and every
+// promotion) or the quiet rest (other pushes, piece moves to empty squares, castling).
+enum class GenerationKind { ALL, NOISY, QUIET };
+
+template <bool BLACK, GenerationKind KIND>
 int generateSide(int index) {
+    constexpr bool noisy = KIND != GenerationKind::QUIET;
+    constexpr bool quiet = KIND != GenerationKind::NOISY;
     constexpr unsigned pawn = BLACK ? BLACK_PAWN : WHITE_PAWN;
     constexpr unsigned knight = BLACK ? BLACK_KNIGHT : WHITE_KNIGHT;
     constexpr unsigned bishop = BLACK ? BLACK_BISHOP : WHITE_BISHOP;
@@ -48,7 +54,10 @@ int generateSide(int index) {
     const BitMap* const pawnDoubleMoves = BLACK ? blackPawnDoubleMoves : whitePawnDoubleMoves;
     const BitMap* const pawnAttacks = BLACK ? blackPawnAttacks : whitePawnAttacks;
 
-    const BitMap notOwn = ~(BLACK ? board.blackPieces : board.whitePieces);
+    // The squares a piece may move to in this pass.
+    const BitMap notOwn = KIND == GenerationKind::ALL ? ~(BLACK ? board.blackPieces : board.whitePieces)
+                          : KIND == GenerationKind::NOISY ? (BLACK ? board.whitePieces : board.blackPieces)
+                                                          : ~board.occupiedSquares;
     const BitMap enemy = BLACK ? board.whitePieces : board.blackPieces;
     const BitMap occupied = board.occupiedSquares;
     const BitMap free = ~occupied;
@@ -60,15 +69,23 @@ int generateSide(int index) {
     // occupied one would leave a piece in the sets that the square array no longer shows.
     const int ep = board.epSquare;
     const bool epPossible = (ep >> 3) == epRank && board.square[ep] == EMPTY && board.square[ep + epBehind] == enemyPawn;
-    const BitMap epBit = epPossible ? squareBit[ep] : 0;
+    const BitMap epBit = epPossible && noisy ? squareBit[ep] : 0;
+    constexpr BitMap lastRankSet = 0xFFULL << (8 * lastRank);
+    const BitMap ownPawns = BLACK ? board.blackPawns : board.whitePawns;
+    // A quiet pass skips the pawns before promotion: every move of theirs is a promotion.
+    const BitMap pawnSet = KIND == GenerationKind::QUIET ? ownPawns & ~lastRankSet : ownPawns;
 
-    forEachSquare(BLACK ? board.blackPawns : board.whitePawns, [&](int square) {
+    forEachSquare(pawnSet, [&](int square) {
         const unsigned from = static_cast<unsigned>(square);
-        BitMap targets = pawnMoves[from] & free;
-        if (targets && static_cast<int>(from >> 3) == startRank) targets |= pawnDoubleMoves[from] & free;
-        targets |= pawnAttacks[from] & enemy;
+        const bool promoting = static_cast<int>(from >> 3) == lastRank;
+        BitMap targets = 0;
+        if (quiet || promoting) {
+            targets = pawnMoves[from] & free;
+            if (quiet && targets && static_cast<int>(from >> 3) == startRank) targets |= pawnDoubleMoves[from] & free;
+        }
+        if (noisy) targets |= pawnAttacks[from] & enemy;
         const uint32_t base = moveWord(from, 0, pawn, 0, 0);
-        if (static_cast<int>(from >> 3) == lastRank) {
+        if (promoting) {
             while (targets) {
                 const unsigned to = firstOne(targets);
                 targets &= targets - 1;
@@ -107,7 +124,7 @@ int generateSide(int index) {
     // Castling needs the right, the king and that rook on their home squares, the squares
     // between empty and the king's path unattacked. A set-up position may carry a right
     // without its pieces; the right is kept but no castling move is made from it.
-    const int rights = BLACK ? board.castleBlack : board.castleWhite;
+    const int rights = quiet ? (BLACK ? board.castleBlack : board.castleWhite) : 0;
     if (rights) {
         constexpr int home = BLACK ? 60 : 4;
         constexpr int cornerOO = home + 3, cornerOOO = home - 4;
@@ -130,7 +147,24 @@ int generateMoves(int index) {
     if (index < 0 || index > MOVE_STACK_SIZE - MOST_MOVES_ANY_PLACEMENT) {
         if (!moveRoom(index)) return index;
     }
-    return board.sideToMove == SIDE_WHITE ? generateSide<false>(index) : generateSide<true>(index);
+    return board.sideToMove == SIDE_WHITE ? generateSide<false, GenerationKind::ALL>(index)
+                                          : generateSide<true, GenerationKind::ALL>(index);
+}
+
+int generateNoisyMoves(int index) {
+    if (index < 0 || index > MOVE_STACK_SIZE - MOST_MOVES_ANY_PLACEMENT) {
+        if (!moveRoom(index)) return index;
+    }
+    return board.sideToMove == SIDE_WHITE ? generateSide<false, GenerationKind::NOISY>(index)
+                                          : generateSide<true, GenerationKind::NOISY>(index);
+}
+
+int generateQuietMoves(int index) {
+    if (index < 0 || index > MOVE_STACK_SIZE - MOST_MOVES_ANY_PLACEMENT) {
+        if (!moveRoom(index)) return index;
+    }
+    return board.sideToMove == SIDE_WHITE ? generateSide<false, GenerationKind::QUIET>(index)
+                                          : generateSide<true, GenerationKind::QUIET>(index);
 }
 
 int generateRootMoves() {
@@ -138,4 +172,39 @@ int generateRootMoves() {
     board.plyStart[1] = generateMoves(0);
     for (int p = 2; p < MAX_PLY; p++) board.plyStart[p] = 0;
     return board.plyStart[1];
+}
+
+bool isQuietMoveOfPosition(Move move) {
+    // The generator's word for a quiet move has nothing above the piece field: no capture,
+    // no promotion, castling or en passant mark.
+    if (move.moveInt & 0xFFFF0000u) return false;
+    const unsigned from = move.moveFrom(), to = move.moveTo();
+    const int piece = static_cast<int>(move.movePiece());
+    const bool black = board.sideToMove == SIDE_BLACK;
+    if (piece == EMPTY || board.square[from] != piece || ((piece & 8) != 0) != black) return false;
+    if (board.square[to] != EMPTY) return false;
+    const BitMap target = squareBit[to];
+    const BitMap occupied = board.occupiedSquares;
+    switch (piece & 7) {
+    case WHITE_PAWN: {
+        // From the rank before promotion every push is a promotion.
+        if (static_cast<int>(from >> 3) == (black ? 1 : 6)) return false;
+        const BitMap step = (black ? blackPawnMoves : whitePawnMoves)[from];
+        if (step & target) return true;
+        return ((black ? blackPawnDoubleMoves : whitePawnDoubleMoves)[from] & target) && !(step & occupied);
+    }
+    case WHITE_KNIGHT:
+        return (knightAttacks[from] & target) != 0;
+    case WHITE_BISHOP:
+        return ((slideDiagA1H8(from, occupied) | slideDiagA8H1(from, occupied)) & target) != 0;
+    case WHITE_ROOK:
+        return ((slideFile(from, occupied) | slideRank(from, occupied)) & target) != 0;
+    case WHITE_QUEEN:
+        return ((slideFile(from, occupied) | slideRank(from, occupied) | slideDiagA1H8(from, occupied) |
+                 slideDiagA8H1(from, occupied)) & target) != 0;
+    case WHITE_KING:
+        return (kingAttacks[from] & target) != 0;
+    default:
+        return false;
+    }
 }

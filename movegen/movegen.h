@@ -20,6 +20,16 @@ inline bool moveRoom(int index) { return index >= 0 && index + moveBound() <= MO
 // moves (moveRoom false) nothing is written and index is returned.
 int generateMoves(int index);
 
+// The same moves in two passes, each appended as generateMoves appends: the noisy ones
+// (captures, en passant, every promotion) and the quiet rest. Together they are
+// generateMoves' list, in another order.
+int generateNoisyMoves(int index);
+int generateQuietMoves(int index);
+// Whether the word is a move generateQuietMoves writes in this position, castling aside
+// (false for it): a move the search has from elsewhere (its table, where keys can collide)
+// is tested with it before it is made without a list.
+bool isQuietMoveOfPosition(Move move);
+
 // The pseudo-legal moves of the position on the board as the root list: moveStack from 0,
 // plyStart[0] = 0 and plyStart[1] = the index after the last. The entries above ply 1
 // are cleared, so that nothing left by an earlier search or perft points into the list

@@ -201,14 +201,11 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
     // 7. No table move on a principal line deep enough to want one: a ply less.
     if (pvNode && !rootNode && !found && depth >= 4) depth--;
 
-    // 8. The moves, best expected first.
+    // 8. The moves, best expected first: off the root and out of check in stages.
     const BitMap evasions = checked ? checkEvasions() : ALL_SQUARES;
     const int first = board.plyStart[ply];
-    int end = generateMoves(first);
-    board.plyStart[ply + 1] = end;
-    if (checked) end = keepCheckAnswers(first, end, evasions);
     const Move previous = previousMove(ply);
-    scoreMoves(ply, first, end, tableMove, previous);
+    NodeMoves moves = startMoves(ply, tableMove, previous, !rootNode, checked, evasions);
     strongPlies[ply].nullMove = false;
 
     const int originalAlpha = alpha;
@@ -219,8 +216,8 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
     bool quietsDropped = false;
     Move* const quietsTried = quietsTriedAt[ply];
     int quietCount = 0;
-    for (int index = first; index < end; index++) {
-        const Move move = pickMove(index, end);
+    for (int index = first; nextMove(moves, index); index++) {
+        const Move move = board.moveStack[index];
         const int32_t order = strongOrderValue[index];
         if (rootNode && searchLimits.rootChoiceCount > 0 && !rootChoiceAllowed(move)) continue;
         const bool quiet = !move.isCapture() && !move.isPromotion();
@@ -245,12 +242,15 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
                 // the ones that cannot check leave the list instead of being picked in turn.
                 if (quiet && !quietsDropped) {
                     quietsDropped = true;
-                    end = dropQuietNonChecks(index + 1, end);
+                    moves.end = dropQuietNonChecks(index + 1, moves.end);
                 }
                 continue;
             }
         }
 
+        // The next move's child bucket is fetched during this move's search.
+        const Move ahead = lookAhead(moves, index);
+        if (ahead.moveInt) prefetchTable(childKeyGuess(ahead));
         makeMove(move);
         prefetchTable(board.hashKey);
         if (leftInCheckAfter(move, checked, evasions)) {

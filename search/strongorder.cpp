@@ -3,6 +3,7 @@
 #include <cstring>
 #include "movegen/attacks.h"
 #include "movegen/givescheck.h"
+#include "movegen/movegen.h"
 #include "movegen/see.h"
 #include "search/searchnode.h"
 
@@ -117,17 +118,23 @@ int keepCheckAnswers(int first, int end, BitMap evasions) {
     return kept;
 }
 
-Move pickMove(int index, int end) {
-    if (strongOrderValue[index] == ORDER_TABLE_MOVE) return board.moveStack[index];
+int bestSlot(int index, int end) {
+    if (strongOrderValue[index] == ORDER_TABLE_MOVE) return index;
     // Among equal values the earliest stays first: the highest value, then the first slot
     // holding it (two loops the compiler runs on several values at a time).
     int32_t bestValue = strongOrderValue[index];
     for (int j = index + 1; j < end; j++) bestValue = strongOrderValue[j] > bestValue ? strongOrderValue[j] : bestValue;
     int best = index;
     while (strongOrderValue[best] != bestValue) best++;
-    if (best != index) swapSlots(index, best);
+    return best;
+}
+
+Move takeSlot(int index, int slot) {
+    if (slot != index) swapSlots(index, slot);
     return board.moveStack[index];
 }
+
+Move pickMove(int index, int end) { return takeSlot(index, bestSlot(index, end)); }
 
 int dropQuietNonChecks(int from, int end) {
     const CheckInfo info = checkInfo();
@@ -141,6 +148,90 @@ int dropQuietNonChecks(int from, int end) {
         kept++;
     }
     return kept;
+}
+
+namespace {
+
+// Removes the move from [from, end) if it is there, keeping the order of the rest (before
+// scoring); returns the new end.
+int dropMove(int from, int end, Move move) {
+    int i = from;
+    while (i < end && board.moveStack[i] != move) i++;
+    if (i == end) return end;
+    for (; i + 1 < end; i++) board.moveStack[i] = board.moveStack[i + 1];
+    return end - 1;
+}
+
+// Appends the moves one generator writes after the list and scores them.
+template <typename Generate>
+void addStage(NodeMoves& moves, Generate generate) {
+    const int from = moves.end;
+    int end = generate(from);
+    board.plyStart[moves.ply + 1] = end;
+    // A quiet table move was tried first, alone: not again.
+    if (moves.quietTableMove) end = dropMove(from, end, moves.tableMove);
+    scoreMoves(moves.ply, from, end, Move{}, moves.previous);
+    moves.end = end;
+    moves.nextSlot = -1;
+}
+
+}  // namespace
+
+NodeMoves startMoves(int ply, Move tableMove, Move previous, bool staged, bool checked, BitMap evasions) {
+    NodeMoves moves{};
+    moves.ply = ply;
+    moves.nextSlot = -1;
+    moves.tableMove = tableMove;
+    moves.previous = previous;
+    const int first = board.plyStart[ply];
+    const bool quiet = tableMove.moveInt && !tableMove.isCapture() && !tableMove.isPromotion();
+    moves.quietsPending = staged && !checked && first >= 0 && first <= MOVE_STACK_SIZE - 2 * MOST_MOVES_ANY_PLACEMENT &&
+                          !(quiet && tableMove.isCastle());
+    moves.quietTableMove = moves.quietsPending && quiet && isQuietMoveOfPosition(tableMove);
+    moves.noisyPending = moves.quietTableMove;
+    if (moves.quietTableMove) {
+        board.moveStack[first] = tableMove;
+        strongOrderValue[first] = ORDER_TABLE_MOVE;
+        strongExchangeValue[first] = 0;
+        moves.end = first + 1;
+        board.plyStart[ply + 1] = moves.end;
+        return moves;
+    }
+    int end = moves.quietsPending ? generateNoisyMoves(first) : generateMoves(first);
+    board.plyStart[ply + 1] = end;
+    if (checked) end = keepCheckAnswers(first, end, evasions);
+    scoreMoves(ply, first, end, tableMove, previous);
+    moves.end = end;
+    return moves;
+}
+
+bool nextMove(NodeMoves& moves, int index) {
+    if (moves.noisyPending && index >= moves.end) {
+        addStage(moves, generateNoisyMoves);
+        moves.noisyPending = false;
+    }
+    if (moves.quietsPending && !moves.noisyPending) {
+        const int slot = index < moves.end ? (moves.nextSlot >= 0 ? moves.nextSlot : bestSlot(index, moves.end)) : -1;
+        if (slot < 0 || strongOrderValue[slot] < ORDER_GOOD_CAPTURE) {
+            addStage(moves, generateQuietMoves);
+            moves.quietsPending = false;
+        } else {
+            moves.nextSlot = slot;
+        }
+    }
+    if (index >= moves.end) return false;
+    if (moves.nextSlot >= 0) takeSlot(index, moves.nextSlot);
+    else pickMove(index, moves.end);
+    moves.nextSlot = -1;
+    return true;
+}
+
+Move lookAhead(NodeMoves& moves, int index) {
+    // At the end of the list so far (a quiet table move alone, say) a stage still to come
+    // holds the next move: not known yet.
+    if (index + 1 >= moves.end) return Move{};
+    moves.nextSlot = bestSlot(index + 1, moves.end);
+    return board.moveStack[moves.nextSlot];
 }
 
 int32_t quietHistory(Move move) { return history[colourOf(move)][move.moveFrom()][move.moveTo()]; }

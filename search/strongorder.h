@@ -28,6 +28,11 @@ void clearKillers(int ply);
 void scoreMoves(int ply, int first, int end, Move tableMove, Move previous);
 // Swaps the best-valued move of [index, end) into index and returns it.
 Move pickMove(int index, int end);
+// The slot pickMove(index, end) would take (the best value, the earliest of equals), found
+// without moving anything: the search looks one move ahead to fetch its child's bucket.
+int bestSlot(int index, int end);
+// pickMove for a slot bestSlot gave, the list unchanged since.
+Move takeSlot(int index, int slot);
 // Keeps in [first, end), in their order, only the moves that may answer the check that
 // checkEvasions described with evasions; returns the new end. Before scoring: the others
 // are then neither scored nor picked.
@@ -36,6 +41,31 @@ int keepCheckAnswers(int first, int end, BitMap evasions);
 // certainly give no check, keeping the order of the rest with their values; returns the
 // new end.
 int dropQuietNonChecks(int from, int end);
+
+// The moves of one node in the order the search tries them, in moveStack[first, end).
+// Staged, they come in three steps: a quiet table move alone (once the generator's test
+// passes it: keys can collide), then the noisy moves, then the quiet ones once the best
+// noisy move left is no good capture; a node cut off early never generates or scores the
+// rest. Otherwise every move is generated and scored at once.
+struct NodeMoves {
+    int ply;
+    int end;            // the list so far ends here (the search may shorten it)
+    int nextSlot;       // the next pick, found ahead by lookAhead; -1 when not
+    Move tableMove;
+    Move previous;      // the move that led to the node
+    bool quietTableMove, noisyPending, quietsPending;
+};
+// Begins the node's list at board.plyStart[ply] and sets board.plyStart[ply + 1] above it.
+// Staged only when asked (off the root, out of check) and far enough from the end of
+// moveStack that every stage fits after the one before; in check only the moves that may
+// answer it (checkEvasions' evasions) are kept.
+NodeMoves startMoves(int ply, Move tableMove, Move previous, bool staged, bool checked, BitMap evasions);
+// Brings the next move into slot index (each index once, in order from the first),
+// generating a stage when it is due; false when no move is left.
+bool nextMove(NodeMoves& moves, int index);
+// The move that will follow slot index, found now so that its child's table bucket can be
+// fetched while index is searched; the empty move when that is not known yet.
+Move lookAhead(NodeMoves& moves, int index);
 
 // The quiet move's history for the side that makes it.
 int32_t quietHistory(Move move);

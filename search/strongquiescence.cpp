@@ -1,5 +1,10 @@
 // The strong search's quiescence: stand pat, the table, captures that do not lose by
 // exchange (the generator keeps only those), all evasions in check.
+//
+// Only its first ply (the node the full-width search hands over) probes and writes the
+// table. Deeper, a node comes a few instructions after its capture was made, too soon for
+// its bucket to arrive, and its depth-0 entry seldom cuts: the probe's wait cost more than
+// the cut-offs it found.
 #include "board/board.h"
 #include "board/makemove.h"
 #include "movegen/attacks.h"
@@ -11,7 +16,10 @@
 #include "search/strongsearch.h"
 #include "search/transtable.h"
 
-int strongQuiescence(int ply, int alpha, int beta) {
+namespace {
+
+template <bool FIRST>
+int quiescence(int ply, int alpha, int beta) {
     const bool pvNode = beta - alpha > 1;
     board.pvLength[ply] = ply;
     // The clock or the node limit stopped the search at the move that led here.
@@ -19,7 +27,7 @@ int strongQuiescence(int ply, int alpha, int beta) {
     if (!searchRoomAt(ply)) return searchStrongEvaluate();
 
     TableHit hit{};
-    const bool found = probeTable(board.hashKey, ply, &hit);
+    const bool found = FIRST && probeTable(board.hashKey, ply, &hit);
     if (found && !pvNode &&
         (hit.bound == Bound::EXACT || (hit.bound == Bound::LOWER && hit.score >= beta) ||
          (hit.bound == Bound::UPPER && hit.score <= alpha)))
@@ -53,7 +61,6 @@ int strongQuiescence(int ply, int alpha, int beta) {
     for (int index = first; index < end; index++) {
         const Move move = checked ? pickMove(index, end) : board.moveStack[index];
         makeMove(move);
-        prefetchTable(board.hashKey);
         if (leftInCheckAfter(move, checked, evasions)) {
             unmakeMove(move);
             continue;
@@ -61,7 +68,7 @@ int strongQuiescence(int ply, int alpha, int beta) {
         legal++;
         countNode();
         strongPlies[ply].move = move;
-        const int score = -strongQuiescence(ply + 1, -beta, -alpha);
+        const int score = -quiescence<false>(ply + 1, -beta, -alpha);
         unmakeMove(move);
         if (board.stopSearch) return 0;
         if (score > best) {
@@ -80,6 +87,10 @@ int strongQuiescence(int ply, int alpha, int beta) {
     if (checked && legal == 0) return ply - MATE_SCORE - 1;
 
     const Bound bound = best >= beta ? Bound::LOWER : (best > originalAlpha ? Bound::EXACT : Bound::UPPER);
-    storeTable(board.hashKey, ply, bestMove, best, staticEval, 0, bound);
+    if (FIRST) storeTable(board.hashKey, ply, bestMove, best, staticEval, 0, bound);
     return best;
 }
+
+}  // namespace
+
+int strongQuiescence(int ply, int alpha, int beta) { return quiescence<true>(ply, alpha, beta); }

@@ -2,6 +2,7 @@
 // conditions, and positions crowded past anything a game reaches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -547,4 +548,120 @@ TEST_F(MoveGenTest, LegalityFromTheNodeAnswersAsTheFullTest) {
         compareAll("trial " + std::to_string(trial), inCheckMoves);
     }
     EXPECT_GT(inCheckMoves, 5000);
+}
+
+// The two passes of the strong search's staged generation: the noisy moves are exactly the
+// captures and promotions of the full list, the quiet ones the rest, each once, in random
+// placements (pawns on the seventh, stray en passant squares, castling rights) and in
+// positions with every kind of promotion, en passant and castling.
+TEST_F(MoveGenTest, NoisyAndQuietPassesSplitTheFullList) {
+    const auto expectSplit = [](const std::string& where) {
+        std::vector<uint32_t> all, noisy, quiet;
+        const int end = generateMoves(0);
+        for (int i = 0; i < end; i++) all.push_back(board.moveStack[i].moveInt);
+        const int noisyEnd = generateNoisyMoves(0);
+        for (int i = 0; i < noisyEnd; i++) {
+            const Move m = board.moveStack[i];
+            EXPECT_TRUE(m.isCapture() || m.isPromotion()) << where << " noisy " << coordinates(m);
+            noisy.push_back(m.moveInt);
+        }
+        // The quiet pass appends after whatever the list holds, as the search calls it.
+        const int quietEnd = generateQuietMoves(noisyEnd);
+        for (int i = noisyEnd; i < quietEnd; i++) {
+            const Move m = board.moveStack[i];
+            EXPECT_FALSE(m.isCapture() || m.isPromotion()) << where << " quiet " << coordinates(m);
+            quiet.push_back(m.moveInt);
+        }
+        std::vector<uint32_t> both = noisy;
+        both.insert(both.end(), quiet.begin(), quiet.end());
+        std::sort(all.begin(), all.end());
+        std::sort(both.begin(), both.end());
+        EXPECT_EQ(both, all) << where;
+    };
+    const char* const fens[] = {
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+        "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+        "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 b kq - 0 1",
+        "1r2k3/P1P5/8/3pP3/8/8/1p1p4/R3K3 w Q d6 0 1",   // promotions by push and capture, en passant
+        "1r2k3/P1P5/8/8/3pP3/8/1p1p4/R3K3 b Q e3 0 1",
+    };
+    for (const char* fen : fens) {
+        setFen(fen);
+        expectSplit(fen);
+    }
+    std::mt19937 random(2512);
+    for (int trial = 0; trial < 400; trial++) {
+        setRandomPosition(random, 1 + trial % 64);
+        expectSplit("random placement " + std::to_string(trial));
+    }
+}
+
+// A move from the table may belong to another position (keys collide). The test made
+// before it is played without a list must accept exactly the quiet moves the generator
+// writes here, castling aside: tried with every move generated in a series of random
+// placements and game positions, each against the position it came from and the next one,
+// and with words no generator writes.
+TEST_F(MoveGenTest, TheQuietMoveTestAgreesWithTheGenerator) {
+    const auto expectAgreement = [](const std::vector<uint32_t>& candidates, const std::string& where) {
+        std::vector<uint32_t> quiet;
+        const int end = generateQuietMoves(0);
+        for (int i = 0; i < end; i++)
+            if (!board.moveStack[i].isCastle()) quiet.push_back(board.moveStack[i].moveInt);
+        for (const uint32_t word : candidates) {
+            Move move;
+            move.moveInt = word;
+            const bool generated = std::find(quiet.begin(), quiet.end(), word) != quiet.end();
+            ASSERT_EQ(isQuietMoveOfPosition(move), generated) << where << " word " << std::hex << word;
+        }
+    };
+    std::mt19937 random(1225);
+    std::vector<uint32_t> previous;
+    const auto visit = [&](const std::string& where) {
+        std::vector<uint32_t> own;
+        const int end = generateMoves(0);
+        for (int i = 0; i < end; i++) own.push_back(board.moveStack[i].moveInt);
+        // Near misses: a piece code changed, a capture mark, bits above the word's fields, a
+        // promotion or castling without its mark; and every piece on the board (either
+        // colour) to every square.
+        std::vector<uint32_t> candidates = own;
+        candidates.insert(candidates.end(), previous.begin(), previous.end());
+        for (const uint32_t word : own) {
+            candidates.push_back(word ^ (8u << 12));
+            candidates.push_back(word | (1u << 16));
+            candidates.push_back(word | (1u << 24));
+            candidates.push_back(word & ~0xF00000u);
+        }
+        for (uint32_t from = 0; from < 64; from++) {
+            if (board.square[from] == EMPTY) continue;
+            for (uint32_t to = 0; to < 64; to++)
+                candidates.push_back(from | to << 6 | static_cast<uint32_t>(board.square[from]) << 12);
+        }
+        candidates.push_back(0);
+        expectAgreement(candidates, where);
+        previous = own;
+    };
+    for (int trial = 0; trial < 300; trial++) {
+        setRandomPosition(random, 2 + trial % 40);
+        visit("random placement " + std::to_string(trial));
+    }
+    const char* const starts[] = {
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+        "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+    };
+    for (const char* start : starts) {
+        for (int game = 0; game < 6; game++) {
+            setFen(start);
+            for (int ply = 0; ply < 50; ply++) {
+                visit(std::string(start) + " game " + std::to_string(game) + " ply " + std::to_string(ply));
+                const int count = generateMoves(0);
+                std::vector<Move> legal;
+                for (int i = 0; i < count; i++)
+                    if (isLegalMove(board.moveStack[i])) legal.push_back(board.moveStack[i]);
+                if (legal.empty()) break;
+                ASSERT_TRUE(playGameMove(legal[random() % legal.size()]));
+            }
+        }
+    }
 }

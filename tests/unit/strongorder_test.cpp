@@ -4,6 +4,7 @@
 // counts depend on the order of equal values too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -61,9 +62,13 @@ void expectSelectionOrder(Move tableMove, const std::string& where) {
         slots.push_back({move, value});
     }
     const std::vector<Move> expected = selectionOrder(slots);
-    for (int i = first; i < end; i++)
-        ASSERT_EQ(pickMove(i, end).moveInt, expected[static_cast<size_t>(i - first)].moveInt)
+    // The search picks either way: pickMove, or the slot found ahead by bestSlot (while the
+    // move before it is searched) and taken by takeSlot. Both must give the same picks.
+    for (int i = first; i < end; i++) {
+        const Move picked = i % 2 == 0 ? pickMove(i, end) : takeSlot(i, bestSlot(i, end));
+        ASSERT_EQ(picked.moveInt, expected[static_cast<size_t>(i - first)].moveInt)
             << where << " pick " << i << " of " << end;
+    }
 }
 
 // Random games from positions with captures of every kind, pins and promotions: visit is
@@ -173,4 +178,50 @@ TEST_F(StrongOrderTest, KeepingTheCheckAnswersKeepsEveryLegalMoveInOrder) {
     }
     forEachPositionOfRandomGames(
         [&](std::mt19937&, int end, const std::string& where) { expectAnswersKept(end, where); });
+}
+
+// The staged list: every generated move (in check, every answer kept) comes exactly once,
+// a table move of the list first, each pick the best value left, whatever the table move:
+// none, one of the list (quiet, capture, castling), or a word from another position (keys
+// collide), quiet or not; with and without the lookahead the search makes.
+TEST_F(StrongOrderTest, TheStagesTryEveryMoveOnceBestFirst) {
+    std::vector<Move> elsewhere;
+    forEachPositionOfRandomGames([&](std::mt19937& random, int end, const std::string& where) {
+        const bool checked = inCheck();
+        const BitMap evasions = checked ? checkEvasions() : ALL_SQUARES;
+        std::vector<uint32_t> expected;
+        for (int i = 0; i < end; i++)
+            if (!checked || mayAnswerCheck(board.moveStack[i], evasions)) expected.push_back(board.moveStack[i].moveInt);
+        std::vector<Move> candidates = {Move{}};
+        for (int k = 0; k < 3; k++) candidates.push_back(board.moveStack[random() % end]);
+        for (int i = 0; i < end; i++)
+            if (board.moveStack[i].isCastle()) candidates.push_back(board.moveStack[i]);
+        if (!elsewhere.empty()) candidates.push_back(elsewhere[random() % elsewhere.size()]);
+        elsewhere.assign(board.moveStack, board.moveStack + end);
+        for (const Move tableMove : candidates) {
+            for (const bool staged : {true, false}) {
+                const bool ahead = random() % 2 == 0;
+                board.plyStart[1] = 0;
+                board.plyStart[2] = 0;
+                NodeMoves moves = startMoves(1, tableMove, Move{}, staged, checked, evasions);
+                std::vector<uint32_t> tried;
+                int32_t lastValue = ORDER_TABLE_MOVE;
+                for (int index = 0; nextMove(moves, index); index++) {
+                    const Move move = board.moveStack[index];
+                    ASSERT_LE(strongOrderValue[index], lastValue) << where << " pick " << index;
+                    lastValue = strongOrderValue[index];
+                    ASSERT_GE(board.plyStart[2], moves.end) << where;
+                    tried.push_back(move.moveInt);
+                    if (ahead) lookAhead(moves, index);
+                }
+                const bool inList = std::find(expected.begin(), expected.end(), tableMove.moveInt) != expected.end();
+                if (inList) ASSERT_EQ(tried.front(), tableMove.moveInt) << where;
+                std::vector<uint32_t> sortedTried = tried, sortedExpected = expected;
+                std::sort(sortedTried.begin(), sortedTried.end());
+                std::sort(sortedExpected.begin(), sortedExpected.end());
+                ASSERT_EQ(sortedTried, sortedExpected) << where << (staged ? " staged" : " at once") << " table move "
+                                                       << coordinateText(tableMove);
+            }
+        }
+    });
 }

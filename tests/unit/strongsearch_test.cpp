@@ -93,8 +93,9 @@ TEST_F(StrongSearchTest, MatesAreFoundAtTheirDistance) {
         {"r5rk/5p1p/5R2/4B3/8/8/7P/7K w - - 0 1", 10, "f6a6", 3},
         {"2q1nk1r/4Rp2/1ppp1P2/6Pp/3p1B2/3P3P/PPP1Q3/6K1 w - - 0 1", 12, "e7e8", 5},
         // King and queen against king: the mate needs the kings to meet (with the strong
-        // evaluation and the reductions, 16 plies find a mate in 8, 20 the mate in 6).
-        {"8/8/8/8/8/2k5/8/K6Q w - - 0 1", 20, nullptr, 6},
+        // evaluation, the reductions and the quiet moves scored when their stage comes, 16
+        // plies find a mate in 8, 20 a mate in 7, 24 the mate in 6).
+        {"8/8/8/8/8/2k5/8/K6Q w - - 0 1", 24, nullptr, 6},
     };
     for (const Case& c : cases) {
         clearStrongSearch();

@@ -8,11 +8,11 @@ HASH 1
 NULLMOVE_REDUCTION 1
 @end
 @args bench strong
-~ start      depth 18     704974 nodes +\d+ ms
-~ kiwipete   depth 15     429488 nodes +\d+ ms
-~ sicilian   depth 15     585423 nodes +\d+ ms
-~ rook-end   depth 22     376892 nodes +\d+ ms
-~ queen-end  depth 18     726409 nodes +\d+ ms
-~ minor-end  depth 26     507417 nodes +\d+ ms
-~ 3330603 nodes \d+ nps
+~ start      depth 18     687833 nodes +\d+ ms
+~ kiwipete   depth 15     446771 nodes +\d+ ms
+~ sicilian   depth 15     233927 nodes +\d+ ms
+~ rook-end   depth 22     329761 nodes +\d+ ms
+~ queen-end  depth 18     817476 nodes +\d+ ms
+~ minor-end  depth 26     278029 nodes +\d+ ms
+~ 2793797 nodes \d+ nps
 eof
