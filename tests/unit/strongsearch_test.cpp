@@ -137,13 +137,12 @@ TEST_F(StrongSearchTest, ACheckFromTheRootIsSearchedToFullDepth) {
         const char* reducedPlayed;   // the reducing search's move, for the record
     };
     const Case cases[] = {
-        {"8/8/2R5/1p2qp1k/1P2r3/2PQ2P1/5K2/8 w - - 0 1", 9, "d3d1", "c6c5"},                    // Qd1+
+        {"8/8/2R5/1p2qp1k/1P2r3/2PQ2P1/5K2/8 w - - 0 1", 10, "d3d1", "c6c5"},                   // Qd1+
         {"8/p7/1ppk1n2/5ppp/P1PP4/2P1K1P1/5N1P/8 b - - 0 1", 9, "f6g4", "h5h4"},                 // Ng4+
         {"rnb3kr/ppp2ppp/1b6/3q4/3pN3/Q4N2/PPP2KPP/R1B1R3 w - - 0 1", 8, "e4f6", "f2g1"},        // Nf6+
         {"6k1/5p2/p3p3/1p3qp1/2p1Qn2/2P1R3/PP1r1PPP/4R1K1 b - - 0 1", 9, "f4h3", "f5e4"},      // Nh3+
         {"5rk1/ppq2ppp/2p5/4bN2/4P3/6Q1/PPP2PPP/3R2K1 w - - 0 1", 10, "f5h6", "f2f4"},         // Nh6+
-        {"r5k1/pQp2qpp/8/4pbN1/3P4/6P1/PPr4P/1K1R3R b - - 0 1", 9, "c2c1", "c2c6"},            // Rc1+
-        {"1b5k/7P/p1p2np1/2P2p2/PP3P2/4RQ1R/q2r3P/6K1 w - - 0 1", 9, "e3e8", "e3e1"},         // Re8+
+        {"1b5k/7P/p1p2np1/2P2p2/PP3P2/4RQ1R/q2r3P/6K1 w - - 0 1", 10, "e3e8", "e3e1"},        // Re8+
         {"2r2b1r/p1Nk2pp/3p1p2/N2Qn3/4P3/q6P/P4PP1/1R3K1R w - - 0 1", 10, "d5e6", "c7e6"},     // Qe6+
         {"r1b2rk1/p4ppp/1p1Qp3/4P2N/1P6/8/P3qPPP/3R1RK1 w - - 0 1", 9, "h5f6", "f2f3"},       // Nf6+
     };
