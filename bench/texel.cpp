@@ -171,10 +171,13 @@ int descentPass(const std::vector<TexelPosition>& positions, double k, double& b
 // --- the linear fit -------------------------------------------------------------------
 
 std::vector<int> tunedHalves(const std::vector<bool>& tuned) {
+    // The king danger's scale divides the danger squared: the score is far from linear in it.
+    const int dangerScale = static_cast<int>(offsetof(StrongWeights, kingDangerScale) / sizeof(Score));
     std::vector<int> halves;
     for (int i = 0; i < STRONG_WEIGHT_COUNT; i++)
         for (int half = 0; half < 2; half++)
-            if (!frozen(i, half) && (tuned.empty() || tuned[static_cast<size_t>(i)])) halves.push_back(2 * i + half);
+            if (!frozen(i, half) && i != dangerScale && (tuned.empty() || tuned[static_cast<size_t>(i)]))
+                halves.push_back(2 * i + half);
     return halves;
 }
 
@@ -294,12 +297,19 @@ double fitLinear(const TexelLinear& model, size_t trainEnd, const LinearFit& fit
             d[r] = -2.0 * e * s * (1.0 - s) * slope / n;
         }
         loss /= n;
-        for (size_t j = 0; j < columns; j++) {
-            double g = 2.0 * fit.lambda * (delta[j] - anchor[j]);
-            for (const auto& entry : model.columns[j])
-                if (entry.first < trainEnd) g += d[entry.first] * entry.second;
-            grad[j] = g;
-        }
+        const size_t t = fit.threads < 1 ? 1 : static_cast<size_t>(fit.threads);
+        auto gradient = [&](size_t part) {
+            for (size_t j = part; j < columns; j += t) {
+                double g = 2.0 * fit.lambda * (delta[j] - anchor[j]);
+                for (const auto& entry : model.columns[j])
+                    if (entry.first < trainEnd) g += d[entry.first] * entry.second;
+                grad[j] = g;
+            }
+        };
+        std::vector<std::thread> pool;
+        for (size_t part = 1; part < t; part++) pool.emplace_back(gradient, part);
+        gradient(0);
+        for (std::thread& thread : pool) thread.join();
         const double rate = fit.rate * (1.0 - 0.9 * it / (fit.iterations > 1 ? fit.iterations - 1 : 1));
         const double c1 = 1.0 - std::pow(BETA1, it + 1), c2 = 1.0 - std::pow(BETA2, it + 1);
         for (size_t j = 0; j < columns; j++) {

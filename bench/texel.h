@@ -52,7 +52,7 @@ bool selectEntries(const std::string& names, std::vector<bool>& tuned, std::stri
 // differences. The fit then needs no evaluation at all until its result is checked.
 
 // The halves a fit moves: 2 * (Score index) + 0 for the middlegame, + 1 for the endgame;
-// the frozen ones left out, and (tuned not empty) those outside tuned.
+// the frozen ones and the king danger's scale left out, and (tuned not empty) those outside tuned.
 std::vector<int> tunedHalves(const std::vector<bool>& tuned);
 int weightHalf(const StrongWeights& w, int half);
 void setWeightHalf(StrongWeights& w, int half, int value);
