@@ -26,7 +26,9 @@ void restore(const TexelPosition& p) {
 
 double sigmoid(double k, int score) { return 1.0 / (1.0 + std::pow(10.0, -k * score / 400.0)); }
 
-// Weights the tuner leaves alone: the king-danger units are read as middlegame numbers only,
+// Weights the tuner leaves alone: the king-danger units are read as middlegame numbers only;
+// the shield, the storm and the files at the king are middlegame terms (their endgame
+// halves, fitted, turn into stand-ins for the king's activity and make a shield a loss);
 // and entries that no position reaches (a pawn on its first or last rank, a pawn attacked
 // by a pawn as a threat) stay as they are.
 bool frozen(int index, int half) {
@@ -34,6 +36,9 @@ bool frozen(int index, int half) {
     const Score* at = reinterpret_cast<const Score*>(&w) + index;
     auto in = [&](const Score* first, int n) { return at >= first && at < first + n; };
     if (in(w.kingAttackUnits, 4) || in(&w.kingZoneAttack, 1) || in(w.kingSafeCheck, 4)) return half == 1;
+    if (in(&w.shieldNear, 1) || in(&w.shieldFar, 1) || in(w.pawnStorm, 8) || in(&w.kingOpenFile, 1) ||
+        in(&w.kingHalfOpenFile, 1))
+        return half == 1;
     return at == &w.passedRank[0] || at == &w.passedRank[7] || at == &w.passedFreePath[0] ||
            at == &w.passedFreePath[7] || at == &w.threatByPawn[0];
 }

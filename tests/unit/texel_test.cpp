@@ -128,22 +128,23 @@ TEST_F(Texel, RestoredPositionsEvaluateAsSetUp) {
     EXPECT_NEAR(texelLoss(positions, 1.5), sum / static_cast<double>(positions.size()), 1e-12);
 }
 
-// The linear model predicts the evaluation after a weight moves: exactly for material
-// (up to the rounding of the taper), and close for the rest.
+// The linear model predicts the evaluation after a material weight moves, within the
+// rounding: a point for the taper and the scale, and the slope's own rounding (a point in
+// the twice four units of its central difference) times the move.
 TEST_F(Texel, TheLinearModelPredictsTheEvaluation) {
     std::vector<TexelPosition> positions;
     for (const char* fen : MIXED) ASSERT_TRUE(parseTexelLine(lineOfFen(fen, "0.5"), positions));
     TexelLinear model;
     model.halves = tunedHalves({});
     linearize(positions, 0, positions.size(), model);
-    struct Move1 { int score; int half; int by; double tolerance; };
-    const Move1 cases[] = {
-        {1, 0, 30, 1.5},     // knight, middlegame
-        {1, 1, -25, 1.5},    // knight, endgame
-        {3, 1, 40, 1.5},     // rook, endgame
-        {0, 0, 12, 1.5},     // pawn, middlegame
+    struct WeightMove { int score; int half; int by; };
+    const WeightMove cases[] = {
+        {1, 0, 30},     // knight, middlegame
+        {1, 1, -25},    // knight, endgame
+        {3, 1, 40},     // rook, endgame
+        {0, 0, 12},     // pawn, middlegame
     };
-    for (const Move1& c : cases) {
+    for (const WeightMove& c : cases) {
         const int half = 2 * c.score + c.half;
         std::vector<double> delta(model.halves.size(), 0.0);
         size_t column = 0;
@@ -155,7 +156,7 @@ TEST_F(Texel, TheLinearModelPredictsTheEvaluation) {
             double predicted = model.base[i];
             for (const auto& entry : model.columns[column])
                 if (entry.first == i) predicted += entry.second * c.by;
-            EXPECT_NEAR(predicted, whiteScoreOf(MIXED[i]), c.tolerance) << MIXED[i] << " half " << half;
+            EXPECT_NEAR(predicted, whiteScoreOf(MIXED[i]), 1.0 + std::abs(c.by) / 8.0) << MIXED[i] << " half " << half;
         }
         strongWeights = STRONG_WEIGHTS_DEFAULT;
     }

@@ -8,11 +8,11 @@ HASH 1
 NULLMOVE_REDUCTION 1
 @end
 @args bench strong
-~ start      depth 18     704974 nodes +\d+ ms
-~ kiwipete   depth 15     429488 nodes +\d+ ms
-~ sicilian   depth 15     585423 nodes +\d+ ms
-~ rook-end   depth 22     492653 nodes +\d+ ms
-~ queen-end  depth 18     276528 nodes +\d+ ms
-~ minor-end  depth 26     507417 nodes +\d+ ms
-~ 2996483 nodes \d+ nps
+~ start      depth 18     405458 nodes +\d+ ms
+~ kiwipete   depth 15     586816 nodes +\d+ ms
+~ sicilian   depth 15     324700 nodes +\d+ ms
+~ rook-end   depth 22     386148 nodes +\d+ ms
+~ queen-end  depth 18     769120 nodes +\d+ ms
+~ minor-end  depth 26     409977 nodes +\d+ ms
+~ 2882219 nodes \d+ nps
 eof
