@@ -8,11 +8,11 @@ HASH 1
 NULLMOVE_REDUCTION 1
 @end
 @args bench strong
-~ start      depth 18     687833 nodes +\d+ ms
-~ kiwipete   depth 15     446771 nodes +\d+ ms
-~ sicilian   depth 15     233927 nodes +\d+ ms
-~ rook-end   depth 22     329761 nodes +\d+ ms
-~ queen-end  depth 18     817476 nodes +\d+ ms
-~ minor-end  depth 26     278029 nodes +\d+ ms
-~ 2793797 nodes \d+ nps
+~ start      depth 18     439190 nodes +\d+ ms
+~ kiwipete   depth 15     442423 nodes +\d+ ms
+~ sicilian   depth 15     434775 nodes +\d+ ms
+~ rook-end   depth 22     629492 nodes +\d+ ms
+~ queen-end  depth 18     361755 nodes +\d+ ms
+~ minor-end  depth 26     418617 nodes +\d+ ms
+~ 2726252 nodes \d+ nps
 eof

@@ -15,22 +15,22 @@ SEARCH strong
 >           Term |    White    |    Black    |    Total
 >                |   MG    EG  |   MG    EG  |   MG    EG
 > ---------------+-------------+-------------+------------
->       Material |  3480  3930 |  3480  3930 |     0     0
+>       Material |  3817  3922 |  3817  3922 |     0     0
 >  Piece squares |  -210  -144 |  -210  -144 |     0     0
->          Pawns |    32    24 |    32    24 |     0     0
+>          Pawns |    48     8 |    48     8 |     0     0
 >   Passed pawns |     0     0 |     0     0 |     0     0
 >        Knights |     0     0 |     0     0 |     0     0
->        Bishops |    20    40 |    20    40 |     0     0
+>        Bishops |    36    35 |    36    35 |     0     0
 >          Rooks |     0     0 |     0     0 |     0     0
 >         Queens |     0     0 |     0     0 |     0     0
->       Mobility |  -196  -342 |  -196  -342 |     0     0
->    King safety |    27     0 |    27     0 |     0     0
+>       Mobility |   -95  -323 |   -95  -323 |     0     0
+>    King safety |    -6     0 |    -6     0 |     0     0
 >        Threats |     0     0 |     0     0 |     0     0
->          Tempo |    10    10 |     0     0 |    10    10
+>          Tempo |    14     1 |     0     0 |    14     1
 > ---------------+-------------+-------------+------------
->          Total |  3163  3518 |  3153  3508 |    10    10
-> phase 24/24, endgame scale 64/64, for White 10
-> eval score = 10
+>          Total |  3604  3499 |  3590  3498 |    14     1
+> phase 24/24, endgame scale 64/64, for White 14
+> eval score = 14
 = "wt> "
 < readfen positions.fen 1
 ...= "bl> "
@@ -38,22 +38,22 @@ SEARCH strong
 >           Term |    White    |    Black    |    Total
 >                |   MG    EG  |   MG    EG  |   MG    EG
 > ---------------+-------------+-------------+------------
->       Material |  3480  3930 |  3480  3930 |     0     0
+>       Material |  3817  3922 |  3817  3922 |     0     0
 >  Piece squares |    20    72 |   -62    -4 |    82    76
->          Pawns |    29    22 |    18    14 |    11     8
+>          Pawns |    51     4 |    42    -2 |     9     6
 >   Passed pawns |     0     0 |     0     0 |     0     0
 >        Knights |     0     0 |     0     0 |     0     0
->        Bishops |    20    40 |    20    40 |     0     0
+>        Bishops |    36    35 |    36    35 |     0     0
 >          Rooks |     0     0 |     0     0 |     0     0
 >         Queens |     0     0 |     0     0 |     0     0
->       Mobility |   -13   -82 |   -34   -76 |    21    -6
->    King safety |     7     0 |     4     0 |     3     0
->        Threats |    56    75 |    68    90 |   -12   -15
->          Tempo |     0     0 |    10    10 |   -10   -10
+>       Mobility |    -5   -28 |   -18   -32 |    13     4
+>    King safety |    -9     0 |    -3     0 |    -6     0
+>        Threats |    30    61 |    61    77 |   -31   -16
+>          Tempo |     0     0 |    14     1 |   -14    -1
 > ---------------+-------------+-------------+------------
->          Total |  3599  4057 |  3504  4004 |    95    53
-> phase 24/24, endgame scale 64/64, for White 95
-> eval score = -95
+>          Total |  3940  4066 |  3887  3997 |    53    69
+> phase 24/24, endgame scale 64/64, for White 53
+> eval score = -53
 = "bl> "
 < readfen positions.fen 2
 ...= "wt> "
