@@ -655,10 +655,7 @@ TEST_F(MoveGenTest, TheQuietMoveTestAgreesWithTheGenerator) {
             setFen(start);
             for (int ply = 0; ply < 50; ply++) {
                 visit(std::string(start) + " game " + std::to_string(game) + " ply " + std::to_string(ply));
-                const int count = generateMoves(0);
-                std::vector<Move> legal;
-                for (int i = 0; i < count; i++)
-                    if (isLegalMove(board.moveStack[i])) legal.push_back(board.moveStack[i]);
+                const std::vector<Move> legal = legalMoves();
                 if (legal.empty()) break;
                 ASSERT_TRUE(playGameMove(legal[random() % legal.size()]));
             }

@@ -90,11 +90,7 @@ void forEachPositionOfRandomGames(Visit visit) {
                 const int end = generateMoves(0);
                 if (end == 0) break;
                 visit(random, end, std::string(start) + " game " + std::to_string(game) + " ply " + std::to_string(ply));
-                board.plyStart[0] = 0;
-                const int count = generateMoves(0);
-                std::vector<Move> legal;
-                for (int i = 0; i < count; i++)
-                    if (isLegalMove(board.moveStack[i])) legal.push_back(board.moveStack[i]);
+                const std::vector<Move> legal = legalMoves();
                 if (legal.empty()) break;
                 ASSERT_TRUE(playGameMove(legal[random() % legal.size()]));
             }

@@ -101,6 +101,15 @@ Move findMove(const std::string& coordinates) {
     return illegal ? Move{} : m;
 }
 
+std::vector<Move> legalMoves() {
+    board.plyStart[0] = 0;
+    const int count = generateMoves(0);
+    std::vector<Move> legal;
+    for (int i = 0; i < count; i++)
+        if (isLegalMove(board.moveStack[i])) legal.push_back(board.moveStack[i]);
+    return legal;
+}
+
 std::string coordinateText(Move move) {
     char text[8] = {};
     moveToCoordinates(move, text);

@@ -55,17 +55,25 @@ TEST_F(Texel, LinesAreReadAndBadOnesRefused) {
     EXPECT_EQ(positions.size(), 1u);
 }
 
-// With the knight's value far too low, positions a side won a knight up make the loss high;
-// a pass of the descent lowers it and raises the knight.
-TEST_F(Texel, TheLossFallsOnASmallFixture) {
+// Positions that white won a knight up (with either side to move) and one drawn at equal
+// material: the results ask a knight's full value.
+std::vector<TexelPosition> knightFixture() {
     std::vector<TexelPosition> positions;
     const char* const won[] = {"4k3/pppp4/8/8/8/8/PPPP4/1N2K3", "2k5/5ppp/8/8/3N4/8/5PPP/6K1",
                                "r3k3/pp6/8/8/8/2N5/PP6/R3K3", "4k3/4p3/8/8/8/5N2/4P3/4K3"};
     for (const char* placement : won) {
-        ASSERT_TRUE(parseTexelLine(lineOf(placement, 'w', "1"), positions));
-        ASSERT_TRUE(parseTexelLine(lineOf(placement, 'b', "1"), positions));
+        parseTexelLine(lineOf(placement, 'w', "1"), positions);
+        parseTexelLine(lineOf(placement, 'b', "1"), positions);
     }
-    ASSERT_TRUE(parseTexelLine(lineOf("4k3/pppp4/8/8/8/8/PPPP4/4K3", 'w', "0.5"), positions));
+    parseTexelLine(lineOf("4k3/pppp4/8/8/8/8/PPPP4/4K3", 'w', "0.5"), positions);
+    return positions;
+}
+
+// With the knight's value far too low, positions a side won a knight up make the loss high;
+// a pass of the descent lowers it and raises the knight.
+TEST_F(Texel, TheLossFallsOnASmallFixture) {
+    const std::vector<TexelPosition> positions = knightFixture();
+    ASSERT_EQ(positions.size(), 9u);
     strongWeights.material[1] = S(20, 20);
     const double k = 2.0;
     double best = texelLoss(positions, k);
@@ -165,14 +173,8 @@ TEST_F(Texel, TheLinearModelPredictsTheEvaluation) {
 // The fit over the linear model, on the fixture of the descent's test: the loss falls both
 // in the model and evaluated, and the knight's value rises toward what the results say.
 TEST_F(Texel, TheLinearFitLowersTheLoss) {
-    std::vector<TexelPosition> positions;
-    const char* const won[] = {"4k3/pppp4/8/8/8/8/PPPP4/1N2K3", "2k5/5ppp/8/8/3N4/8/5PPP/6K1",
-                               "r3k3/pp6/8/8/8/2N5/PP6/R3K3", "4k3/4p3/8/8/8/5N2/4P3/4K3"};
-    for (const char* placement : won) {
-        ASSERT_TRUE(parseTexelLine(lineOf(placement, 'w', "1"), positions));
-        ASSERT_TRUE(parseTexelLine(lineOf(placement, 'b', "1"), positions));
-    }
-    ASSERT_TRUE(parseTexelLine(lineOf("4k3/pppp4/8/8/8/8/PPPP4/4K3", 'w', "0.5"), positions));
+    const std::vector<TexelPosition> positions = knightFixture();
+    ASSERT_EQ(positions.size(), 9u);
     strongWeights.material[1] = S(20, 20);
     const double k = 2.0, before = texelLoss(positions, k);
     std::vector<bool> tuned;
