@@ -27,13 +27,13 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xboardplugin import peerPluginHeader  # noqa: E402
+
 SOURCE = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 KEYS = ["depth", "time", "NULLMOVE_REDUCTION", "NULLMOVE_LIMIT", "STOP_FRAC", "SEARCH", "HASH"]
 BITS = {"amd64": "64", "i386": "32"}
 ELF_MACHINE = {"amd64": (2, 62), "i386": (1, 3)}  # (class: 2 = 64-bit, e_machine)
-# The first line xboard requires of an engine's plugin file (Debian's phalanx.eng and
-# fairymax.eng begin with it too): the format's own header, not a word of ours.
-XBOARD_PLUGIN_HEADER = "plugin spec 0.0"
 PE_MACHINE = {"drask64.exe": 0x8664, "drask32.exe": 0x14C}
 
 faults = []
@@ -270,8 +270,11 @@ def checkDeb(deb, root, arch):
             fail("README.md: differs from the source's")
     with open(os.path.join(root, "usr/share/games/plugins/xboard/drask.eng")) as f:
         plugin = f.read().split("\n")
-    if plugin[:1] != [XBOARD_PLUGIN_HEADER] or len(plugin) != 4:
-        fail("plugin file: %r is not three lines under xboard's plugin header" % plugin)
+    header, why = peerPluginHeader()
+    if header is None:
+        fail("plugin file: " + why)
+    elif plugin[:1] != [header] or len(plugin) != 4:
+        fail("plugin file: %r is not three lines under xboard's plugin header %r" % (plugin, header))
     elif os.path.realpath(os.path.join(root, "usr/games", plugin[1])) != os.path.realpath(program):
         fail("plugin file: the command %r is not the package's program" % plugin[1])
     checkManPage(root, program)

@@ -30,10 +30,10 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "gui"))
 from guisupport import FAIRYMAX, NEUTRAL, XBOARD, log, readGames, startDisplay, stop, stopPid  # noqa: E402
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xboardplugin import peerPluginHeader  # noqa: E402
+
 PLUGIN = "usr/share/games/plugins/xboard/drask.eng"
-# The first line xboard requires of an engine's plugin file (Debian's phalanx.eng and
-# fairymax.eng begin with it too): the format's own header, not a word of ours.
-XBOARD_PLUGIN_HEADER = "plugin spec 0.0"
 BOUND = 180  # wall-clock seconds for the whole game
 STALL = 30   # seconds without a line in the debug log
 FAULTS = re.compile(r"forfeit|illegal|false .*claim|disconnect|exit|crash|abort", re.I)
@@ -49,8 +49,11 @@ def readPlugin(path):
     lines = text.split("\n")
     if len(lines) != 4 or lines[3] != "":
         return "%s: 3 lines with line ends expected, got %r" % (path, text)
-    if lines[0] != XBOARD_PLUGIN_HEADER:
-        return "%s: first line %r, not xboard's plugin header %r" % (path, lines[0], XBOARD_PLUGIN_HEADER)
+    header, why = peerPluginHeader()
+    if header is None:
+        return "%s: %s" % (path, why)
+    if lines[0] != header:
+        return "%s: first line %r, not xboard's plugin header %r" % (path, lines[0], header)
     if not lines[1].strip():
         return "%s: no command line" % path
     if "chess" not in lines[2].split(","):
