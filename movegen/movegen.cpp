@@ -140,32 +140,20 @@ int generateSide(int index) {
     return static_cast<int>(out - first);
 }
 
+// The room check and the side to move's pass, the same for every kind of pass.
+template <GenerationKind KIND>
+int generateOfKind(int index) {
+    if (index < 0 || index > MOVE_STACK_SIZE - MOST_MOVES_ANY_PLACEMENT) {
+        if (!moveRoom(index)) return index;
+    }
+    return board.sideToMove == SIDE_WHITE ? generateSide<false, KIND>(index) : generateSide<true, KIND>(index);
+}
+
 }  // namespace
 
-int generateMoves(int index) {
-    // Within MOST_MOVES_ANY_PLACEMENT of the end, ask the position how many it can have.
-    if (index < 0 || index > MOVE_STACK_SIZE - MOST_MOVES_ANY_PLACEMENT) {
-        if (!moveRoom(index)) return index;
-    }
-    return board.sideToMove == SIDE_WHITE ? generateSide<false, GenerationKind::ALL>(index)
-                                          : generateSide<true, GenerationKind::ALL>(index);
-}
-
-int generateNoisyMoves(int index) {
-    if (index < 0 || index > MOVE_STACK_SIZE - MOST_MOVES_ANY_PLACEMENT) {
-        if (!moveRoom(index)) return index;
-    }
-    return board.sideToMove == SIDE_WHITE ? generateSide<false, GenerationKind::NOISY>(index)
-                                          : generateSide<true, GenerationKind::NOISY>(index);
-}
-
-int generateQuietMoves(int index) {
-    if (index < 0 || index > MOVE_STACK_SIZE - MOST_MOVES_ANY_PLACEMENT) {
-        if (!moveRoom(index)) return index;
-    }
-    return board.sideToMove == SIDE_WHITE ? generateSide<false, GenerationKind::QUIET>(index)
-                                          : generateSide<true, GenerationKind::QUIET>(index);
-}
+int generateMoves(int index) { return generateOfKind<GenerationKind::ALL>(index); }
+int generateNoisyMoves(int index) { return generateOfKind<GenerationKind::NOISY>(index); }
+int generateQuietMoves(int index) { return generateOfKind<GenerationKind::QUIET>(index); }
 
 int generateRootMoves() {
     board.plyStart[0] = 0;
