@@ -12,8 +12,11 @@ int32_t strongExchangeValue[MOVE_STACK_SIZE];
 
 namespace {
 
-// [colour][from][to], the colour being the move's piece code bit 3.
-int32_t history[2][64][64];
+// [colour][to][from], the colour being the move's piece code bit 3: the index is the move
+// word's low twelve bits with the colour bit above them. Within +-HISTORY_LIMIT, so 16 bits
+// hold it and the table takes half the first-level cache it would at 32.
+int16_t history[2 * 64 * 64];
+static_assert(HISTORY_LIMIT < 32767, "a history value fits its 16 bits");
 Move killers[MAX_PLY + 1][2];
 // The reply that last cut off after a move of [piece code][to square].
 Move counterMoves[16][64];
@@ -24,12 +27,12 @@ constexpr int32_t VICTIM_RANK[8] = {0, 1, 0, 2, 0, 3, 4, 5};
 constexpr int32_t ATTACKER_RANK[8] = {0, 0, 5, 1, 0, 2, 3, 4};
 constexpr unsigned QUEEN_KIND = 7;
 
-inline int colourOf(Move move) { return static_cast<int>(move.movePiece() >> 3) & 1; }
+inline unsigned historyIndex(Move move) { return (move.moveInt & 0xFFFu) | ((move.moveInt >> 3) & 0x1000u); }
 
 inline void addHistory(Move move, int32_t bonus) {
-    int32_t& h = history[colourOf(move)][move.moveFrom()][move.moveTo()];
-    // Gravity: the closer to the bound, the less a bonus moves it.
-    h += bonus - h * (bonus < 0 ? -bonus : bonus) / HISTORY_LIMIT;
+    int16_t& h = history[historyIndex(move)];
+    // Gravity: the closer to the bound, the less a bonus moves it (never past it).
+    h = static_cast<int16_t>(h + bonus - h * (bonus < 0 ? -bonus : bonus) / HISTORY_LIMIT);
 }
 
 // Exchanges two slots of the move list with their ordering and exchange values.
@@ -100,13 +103,29 @@ void scoreMoves(int ply, int first, int end, Move tableMove, Move previous) {
         } else if (move == counter) {
             value = ORDER_KILLER;
         } else {
-            value = history[colourOf(move)][move.moveFrom()][move.moveTo()];
+            value = history[historyIndex(move)];
         }
         strongOrderValue[i] = value;
     }
     // The table move is the one best value: put in front as the first pick would swap
     // it, so that the pick (often the only one, at a cut-off) need not look further.
     if (tableIndex > first) swapSlots(first, tableIndex);
+}
+
+void scoreQuietMoves(int ply, int first, int end, Move previous) {
+    const uint32_t counter = previous.moveInt ? counterMoves[previous.movePiece()][previous.moveTo()].moveInt : 0;
+    const uint32_t killer0 = killers[ply][0].moveInt, killer1 = killers[ply][1].moveInt;
+    for (int i = first; i < end; i++) {
+        const uint32_t move = board.moveStack[i].moveInt;
+        // scoreMoves' tests in reverse, each overriding the one before: the first that
+        // matches there is the last here.
+        int32_t value = history[historyIndex(board.moveStack[i])];
+        value = move == counter ? ORDER_KILLER : value;
+        value = move == killer1 ? ORDER_KILLER + 1 : value;
+        value = move == killer0 ? ORDER_KILLER + 2 : value;
+        strongOrderValue[i] = value;
+        strongExchangeValue[i] = 0;
+    }
 }
 
 int keepCheckAnswers(int first, int end, BitMap evasions) {
@@ -162,15 +181,16 @@ int dropMove(int from, int end, Move move) {
     return end - 1;
 }
 
-// Appends the moves one generator writes after the list and scores them.
-template <typename Generate>
-void addStage(NodeMoves& moves, Generate generate) {
+// Appends the moves of one generator pass after the list and scores them.
+template <bool QUIET>
+void addStage(NodeMoves& moves) {
     const int from = moves.end;
-    int end = generate(from);
+    int end = QUIET ? generateQuietMoves(from) : generateNoisyMoves(from);
     board.plyStart[moves.ply + 1] = end;
     // A quiet table move was tried first, alone: not again.
     if (moves.quietTableMove) end = dropMove(from, end, moves.tableMove);
-    scoreMoves(moves.ply, from, end, Move{}, moves.previous);
+    if (QUIET) scoreQuietMoves(moves.ply, from, end, moves.previous);
+    else scoreMoves(moves.ply, from, end, Move{}, moves.previous);
     moves.end = end;
     moves.nextSlot = -1;
 }
@@ -207,13 +227,13 @@ NodeMoves startMoves(int ply, Move tableMove, Move previous, bool staged, bool c
 
 bool nextMove(NodeMoves& moves, int index) {
     if (moves.noisyPending && index >= moves.end) {
-        addStage(moves, generateNoisyMoves);
+        addStage<false>(moves);
         moves.noisyPending = false;
     }
     if (moves.quietsPending && !moves.noisyPending) {
         const int slot = index < moves.end ? (moves.nextSlot >= 0 ? moves.nextSlot : bestSlot(index, moves.end)) : -1;
         if (slot < 0 || strongOrderValue[slot] < ORDER_GOOD_CAPTURE) {
-            addStage(moves, generateQuietMoves);
+            addStage<true>(moves);
             moves.quietsPending = false;
         } else {
             moves.nextSlot = slot;
@@ -234,7 +254,7 @@ Move lookAhead(NodeMoves& moves, int index) {
     return board.moveStack[moves.nextSlot];
 }
 
-int32_t quietHistory(Move move) { return history[colourOf(move)][move.moveFrom()][move.moveTo()]; }
+int32_t quietHistory(Move move) { return history[historyIndex(move)]; }
 
 bool isKillerOrCounter(int ply, Move move, Move previous) {
     if (move == killers[ply][0] || move == killers[ply][1]) return true;

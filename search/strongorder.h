@@ -26,6 +26,9 @@ void clearKillers(int ply);
 // Scores moveStack[first..end) for the node at ply; previous is the move that led here
 // (0 for none or a null move).
 void scoreMoves(int ply, int first, int end, Move tableMove, Move previous);
+// scoreMoves for a list of quiet moves only (neither captures nor promotions) without a
+// table move, as a quiet generator pass gives them.
+void scoreQuietMoves(int ply, int first, int end, Move previous);
 // Swaps the best-valued move of [index, end) into index and returns it.
 Move pickMove(int index, int end);
 // The slot pickMove(index, end) would take (the best value, the earliest of equals), found
