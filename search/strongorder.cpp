@@ -157,14 +157,25 @@ Move pickMove(int index, int end) { return takeSlot(index, bestSlot(index, end))
 
 int dropQuietNonChecks(int from, int end) {
     const CheckInfo info = checkInfo();
+    // quietMayGiveCheck over a whole list: a move is kept when it captures, promotes, castles
+    // or takes en passant (any bit of the captured and special fields: castling and en
+    // passant are made to tell), when its piece checks from the to-square, or when it leaves
+    // a discovering line; with not exactly one enemy king every square checks. Every slot is
+    // written and the next one taken only for a kept move: no branch on the test.
+    BitMap checkFrom[8];
+    for (int kind = 0; kind < 8; kind++) checkFrom[kind] = info.always ? ~BitMap{0} : info.checkFrom[kind];
+    const BitMap discoverers = info.always ? 0 : info.discoverers;
+    const int8_t* const lineOfKing = directionBetween[info.king];
     int kept = from;
     for (int i = from; i < end; i++) {
         const Move move = board.moveStack[i];
-        if (!move.isCapture() && !move.isPromotion() && !quietMayGiveCheck(move, info)) continue;
+        const unsigned to = move.moveTo(), moveFrom = move.moveFrom();
+        const bool keep = (move.moveInt & 0x7F0000u) != 0 || hasSquare(checkFrom[move.movePiece() & 7u], to) ||
+                          (hasSquare(discoverers, moveFrom) && lineOfKing[to] != lineOfKing[moveFrom]);
         board.moveStack[kept] = move;
         strongOrderValue[kept] = strongOrderValue[i];
         strongExchangeValue[kept] = strongExchangeValue[i];
-        kept++;
+        kept += keep;
     }
     return kept;
 }
