@@ -35,19 +35,6 @@ inline void addHistory(Move move, int32_t bonus) {
     h = static_cast<int16_t>(h + bonus - h * (bonus < 0 ? -bonus : bonus) / HISTORY_LIMIT);
 }
 
-// Exchanges two slots of the move list with their ordering and exchange values.
-inline void swapSlots(int a, int b) {
-    const Move m = board.moveStack[a];
-    board.moveStack[a] = board.moveStack[b];
-    board.moveStack[b] = m;
-    const int32_t v = strongOrderValue[a];
-    strongOrderValue[a] = strongOrderValue[b];
-    strongOrderValue[b] = v;
-    const int32_t e = strongExchangeValue[a];
-    strongExchangeValue[a] = strongExchangeValue[b];
-    strongExchangeValue[b] = e;
-}
-
 inline int32_t historyBonus(int depth) {
     const int32_t bonus = 32 * depth * depth;
     return bonus > 1600 ? 1600 : bonus;
@@ -109,7 +96,7 @@ void scoreMoves(int ply, int first, int end, Move tableMove, Move previous) {
     }
     // The table move is the one best value: put in front as the first pick would swap
     // it, so that the pick (often the only one, at a cut-off) need not look further.
-    if (tableIndex > first) swapSlots(first, tableIndex);
+    if (tableIndex > first) takeSlot(first, tableIndex);
 }
 
 void scoreQuietMoves(int ply, int first, int end, Move previous) {
@@ -136,24 +123,6 @@ int keepCheckAnswers(int first, int end, BitMap evasions) {
     }
     return kept;
 }
-
-int bestSlot(int index, int end) {
-    if (strongOrderValue[index] == ORDER_TABLE_MOVE) return index;
-    // Among equal values the earliest stays first: the highest value, then the first slot
-    // holding it (two loops the compiler runs on several values at a time).
-    int32_t bestValue = strongOrderValue[index];
-    for (int j = index + 1; j < end; j++) bestValue = strongOrderValue[j] > bestValue ? strongOrderValue[j] : bestValue;
-    int best = index;
-    while (strongOrderValue[best] != bestValue) best++;
-    return best;
-}
-
-Move takeSlot(int index, int slot) {
-    if (slot != index) swapSlots(index, slot);
-    return board.moveStack[index];
-}
-
-Move pickMove(int index, int end) { return takeSlot(index, bestSlot(index, end)); }
 
 int dropQuietNonChecks(int from, int end) {
     const CheckInfo info = checkInfo();
@@ -236,7 +205,7 @@ NodeMoves startMoves(int ply, Move tableMove, Move previous, bool staged, bool c
     return moves;
 }
 
-bool nextMove(NodeMoves& moves, int index) {
+bool nextStagedMove(NodeMoves& moves, int index) {
     if (moves.noisyPending && index >= moves.end) {
         addStage<false>(moves);
         moves.noisyPending = false;
@@ -251,18 +220,9 @@ bool nextMove(NodeMoves& moves, int index) {
         }
     }
     if (index >= moves.end) return false;
-    if (moves.nextSlot >= 0) takeSlot(index, moves.nextSlot);
-    else pickMove(index, moves.end);
+    takeSlot(index, moves.nextSlot >= 0 ? moves.nextSlot : bestSlot(index, moves.end));
     moves.nextSlot = -1;
     return true;
-}
-
-Move lookAhead(NodeMoves& moves, int index) {
-    // At the end of the list so far (a quiet table move alone, say) a stage still to come
-    // holds the next move: not known yet.
-    if (index + 1 >= moves.end) return Move{};
-    moves.nextSlot = bestSlot(index + 1, moves.end);
-    return board.moveStack[moves.nextSlot];
 }
 
 int32_t quietHistory(Move move) { return history[historyIndex(move)]; }
