@@ -32,13 +32,17 @@ inline Move* storeTargets(Move* out, uint32_t base, BitMap targets) {
 }
 
 // Which moves a pass writes: all of them, the noisy ones (captures, en passant and every
-// promotion) or the quiet rest (other pushes, piece moves to empty squares, castling).
-enum class GenerationKind { ALL, NOISY, QUIET };
+// promotion), the quiet rest (other pushes, piece moves to empty squares, castling), or
+// the answers to a check: all of them but the moves of other pieces than the king to
+// squares outside a set (en passant is kept, as mayAnswerCheck keeps it).
+enum class GenerationKind { ALL, NOISY, QUIET, ANSWERS };
 
 template <bool BLACK, GenerationKind KIND>
-int generateSide(int index) {
+int generateSide(int index, BitMap answers) {
     constexpr bool noisy = KIND != GenerationKind::QUIET;
     constexpr bool quiet = KIND != GenerationKind::NOISY;
+    // The targets of every piece but the king lie in this set.
+    const BitMap reach = KIND == GenerationKind::ANSWERS ? answers : ~BitMap{0};
     constexpr unsigned pawn = BLACK ? BLACK_PAWN : WHITE_PAWN;
     constexpr unsigned knight = BLACK ? BLACK_KNIGHT : WHITE_KNIGHT;
     constexpr unsigned bishop = BLACK ? BLACK_BISHOP : WHITE_BISHOP;
@@ -55,9 +59,11 @@ int generateSide(int index) {
     const BitMap* const pawnAttacks = BLACK ? blackPawnAttacks : whitePawnAttacks;
 
     // The squares a piece may move to in this pass.
-    const BitMap notOwn = KIND == GenerationKind::ALL ? ~(BLACK ? board.blackPieces : board.whitePieces)
+    const BitMap notOwn = KIND == GenerationKind::ALL || KIND == GenerationKind::ANSWERS
+                              ? ~(BLACK ? board.blackPieces : board.whitePieces)
                           : KIND == GenerationKind::NOISY ? (BLACK ? board.whitePieces : board.blackPieces)
                                                           : ~board.occupiedSquares;
+    const BitMap pieceTargets = notOwn & reach;
     const BitMap enemy = BLACK ? board.whitePieces : board.blackPieces;
     const BitMap occupied = board.occupiedSquares;
     const BitMap free = ~occupied;
@@ -84,6 +90,7 @@ int generateSide(int index) {
             if (quiet && targets && static_cast<int>(from >> 3) == startRank) targets |= pawnDoubleMoves[from] & free;
         }
         if (noisy) targets |= pawnAttacks[from] & enemy;
+        targets &= reach;
         const uint32_t base = moveWord(from, 0, pawn, 0, 0);
         if (promoting) {
             while (targets) {
@@ -102,20 +109,20 @@ int generateSide(int index) {
         if (pawnAttacks[from] & epBit) (out++)->moveInt = moveWord(from, ep, pawn, enemyPawn, pawn);
     });
     forEachSquare(BLACK ? board.blackKnights : board.whiteKnights, [&](int from) {
-        out = storeTargets(out, moveWord(from, 0, knight, 0, 0), knightAttacks[from] & notOwn);
+        out = storeTargets(out, moveWord(from, 0, knight, 0, 0), knightAttacks[from] & pieceTargets);
     });
     forEachSquare(BLACK ? board.blackBishops : board.whiteBishops, [&](int from) {
         out = storeTargets(out, moveWord(from, 0, bishop, 0, 0),
-                           (slideDiagA1H8(from, occupied) | slideDiagA8H1(from, occupied)) & notOwn);
+                           (slideDiagA1H8(from, occupied) | slideDiagA8H1(from, occupied)) & pieceTargets);
     });
     forEachSquare(BLACK ? board.blackRooks : board.whiteRooks, [&](int from) {
         out = storeTargets(out, moveWord(from, 0, rook, 0, 0),
-                           (slideFile(from, occupied) | slideRank(from, occupied)) & notOwn);
+                           (slideFile(from, occupied) | slideRank(from, occupied)) & pieceTargets);
     });
     forEachSquare(BLACK ? board.blackQueens : board.whiteQueens, [&](int from) {
         out = storeTargets(out, moveWord(from, 0, queen, 0, 0),
                            (slideFile(from, occupied) | slideRank(from, occupied) | slideDiagA1H8(from, occupied) |
-                            slideDiagA8H1(from, occupied)) & notOwn);
+                            slideDiagA8H1(from, occupied)) & pieceTargets);
     });
     forEachSquare(BLACK ? board.blackKing : board.whiteKing, [&](int from) {
         out = storeTargets(out, moveWord(from, 0, king, 0, 0), kingAttacks[from] & notOwn);
@@ -142,11 +149,12 @@ int generateSide(int index) {
 
 // The room check and the side to move's pass, the same for every kind of pass.
 template <GenerationKind KIND>
-int generateOfKind(int index) {
+int generateOfKind(int index, BitMap answers = 0) {
     if (index < 0 || index > MOVE_STACK_SIZE - MOST_MOVES_ANY_PLACEMENT) {
         if (!moveRoom(index)) return index;
     }
-    return board.sideToMove == SIDE_WHITE ? generateSide<false, KIND>(index) : generateSide<true, KIND>(index);
+    return board.sideToMove == SIDE_WHITE ? generateSide<false, KIND>(index, answers)
+                                          : generateSide<true, KIND>(index, answers);
 }
 
 }  // namespace
@@ -154,6 +162,9 @@ int generateOfKind(int index) {
 int generateMoves(int index) { return generateOfKind<GenerationKind::ALL>(index); }
 int generateNoisyMoves(int index) { return generateOfKind<GenerationKind::NOISY>(index); }
 int generateQuietMoves(int index) { return generateOfKind<GenerationKind::QUIET>(index); }
+int generateCheckAnswers(int index, BitMap evasions) {
+    return generateOfKind<GenerationKind::ANSWERS>(index, evasions);
+}
 
 int generateRootMoves() {
     board.plyStart[0] = 0;

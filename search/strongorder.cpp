@@ -197,9 +197,10 @@ NodeMoves startMoves(int ply, Move tableMove, Move previous, bool staged, bool c
         board.plyStart[ply + 1] = moves.end;
         return moves;
     }
-    int end = moves.quietsPending ? generateNoisyMoves(first) : generateMoves(first);
+    const int end = moves.quietsPending ? generateNoisyMoves(first)
+                    : checked           ? generateCheckAnswers(first, evasions)
+                                        : generateMoves(first);
     board.plyStart[ply + 1] = end;
-    if (checked) end = keepCheckAnswers(first, end, evasions);
     scoreMoves(ply, first, end, tableMove, previous);
     moves.end = end;
     return moves;

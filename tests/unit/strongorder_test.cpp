@@ -182,6 +182,13 @@ TEST_F(StrongOrderTest, KeepingTheCheckAnswersKeepsEveryLegalMoveInOrder) {
             if (isLegalMove(move)) EXPECT_TRUE(stayed) << where << " " << coordinateText(move);
         }
         EXPECT_EQ(next, kept) << where << ": the kept moves are not the old ones in order";
+        // The generator's pass for the answers writes the kept list itself.
+        const std::vector<Move> keptMoves(board.moveStack, board.moveStack + kept);
+        const int answersEnd = generateCheckAnswers(end, checkEvasions());
+        const std::vector<Move> answers(board.moveStack + end, board.moveStack + answersEnd);
+        ASSERT_EQ(answers.size(), keptMoves.size()) << where;
+        for (size_t i = 0; i < answers.size(); i++)
+            EXPECT_EQ(answers[i].moveInt, keptMoves[i].moveInt) << where << " answer " << i;
     };
     const char* const checks[] = {
         "4k3/8/8/8/1b6/8/8/1N2K3 w - - 0 1",
