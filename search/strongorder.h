@@ -63,9 +63,13 @@ inline int bestSlot(int index, int end) {
     // Among equal values the earliest stays first: the highest value, then the first slot
     // holding it (two loops the compiler runs on several values at a time).
     int32_t bestValue = strongOrderValue[index];
-    for (int j = index + 1; j < end; j++) bestValue = strongOrderValue[j] > bestValue ? strongOrderValue[j] : bestValue;
     int best = index;
-    while (strongOrderValue[best] != bestValue) best++;
+    for (int j = index + 1; j < end; j++) {
+        if (strongOrderValue[j] > bestValue) {
+            bestValue = strongOrderValue[j];
+            best = j;
+        }
+    }
     return best;
 }
 // pickMove for a slot bestSlot gave, the list unchanged since: the two slots exchange their
