@@ -22,10 +22,13 @@ constexpr uint32_t moveWord(unsigned from, unsigned to, unsigned piece, unsigned
 }
 
 // One move per target of the piece whose from and piece fields are in base, ascending;
-// the captured field is what stands on the target (0 for a quiet move).
+// the captured field is what stands on the target (0 for a quiet move). A pass that
+// writes only moves to empty squares (QUIET_ONLY) need not read the squares.
+template <bool QUIET_ONLY = false>
 inline Move* storeTargets(Move* out, uint32_t base, BitMap targets) {
     forEachSquare(targets, [&](int to) {
-        out->moveInt = base | (static_cast<uint32_t>(to) << 6) | (static_cast<uint32_t>(board.square[to]) << 16);
+        const uint32_t captured = QUIET_ONLY ? 0u : static_cast<uint32_t>(board.square[to]);
+        out->moveInt = base | (static_cast<uint32_t>(to) << 6) | (captured << 16);
         out++;
     });
     return out;
@@ -104,28 +107,28 @@ int generateSide(int index, BitMap answers) {
                 out += 4;
             }
         } else {
-            out = storeTargets(out, base, targets);
+            out = storeTargets<!noisy>(out, base, targets);
         }
         if (pawnAttacks[from] & epBit) (out++)->moveInt = moveWord(from, ep, pawn, enemyPawn, pawn);
     });
     forEachSquare(BLACK ? board.blackKnights : board.whiteKnights, [&](int from) {
-        out = storeTargets(out, moveWord(from, 0, knight, 0, 0), knightAttacks[from] & pieceTargets);
+        out = storeTargets<!noisy>(out, moveWord(from, 0, knight, 0, 0), knightAttacks[from] & pieceTargets);
     });
     forEachSquare(BLACK ? board.blackBishops : board.whiteBishops, [&](int from) {
-        out = storeTargets(out, moveWord(from, 0, bishop, 0, 0),
+        out = storeTargets<!noisy>(out, moveWord(from, 0, bishop, 0, 0),
                            (slideDiagA1H8(from, occupied) | slideDiagA8H1(from, occupied)) & pieceTargets);
     });
     forEachSquare(BLACK ? board.blackRooks : board.whiteRooks, [&](int from) {
-        out = storeTargets(out, moveWord(from, 0, rook, 0, 0),
+        out = storeTargets<!noisy>(out, moveWord(from, 0, rook, 0, 0),
                            (slideFile(from, occupied) | slideRank(from, occupied)) & pieceTargets);
     });
     forEachSquare(BLACK ? board.blackQueens : board.whiteQueens, [&](int from) {
-        out = storeTargets(out, moveWord(from, 0, queen, 0, 0),
+        out = storeTargets<!noisy>(out, moveWord(from, 0, queen, 0, 0),
                            (slideFile(from, occupied) | slideRank(from, occupied) | slideDiagA1H8(from, occupied) |
                             slideDiagA8H1(from, occupied)) & pieceTargets);
     });
     forEachSquare(BLACK ? board.blackKing : board.whiteKing, [&](int from) {
-        out = storeTargets(out, moveWord(from, 0, king, 0, 0), kingAttacks[from] & notOwn);
+        out = storeTargets<!noisy>(out, moveWord(from, 0, king, 0, 0), kingAttacks[from] & notOwn);
     });
 
     // Castling needs the right, the king and that rook on their home squares, the squares
