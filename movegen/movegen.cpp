@@ -81,8 +81,17 @@ int generateSide(int index, BitMap answers) {
     const BitMap epBit = epPossible && noisy ? squareBit[ep] : 0;
     constexpr BitMap lastRankSet = 0xFFULL << (8 * lastRank);
     const BitMap ownPawns = BLACK ? board.blackPawns : board.whitePawns;
-    // A quiet pass skips the pawns before promotion: every move of theirs is a promotion.
-    const BitMap pawnSet = KIND == GenerationKind::QUIET ? ownPawns & ~lastRankSet : ownPawns;
+    // A quiet pass skips the pawns before promotion: every move of theirs is a promotion. A
+    // noisy pass walks only the pawns before promotion and those that take something (en
+    // passant too), found for all pawns at once: the squares from which a pawn of the side
+    // attacks a target, one rank behind it and one file aside.
+    constexpr BitMap FILE_A = 0x0101010101010101ULL, FILE_H = 0x8080808080808080ULL;
+    const BitMap takes = enemy | epBit;
+    const BitMap takers = BLACK ? ((takes & ~FILE_H) << 9) | ((takes & ~FILE_A) << 7)
+                                : ((takes & ~FILE_A) >> 9) | ((takes & ~FILE_H) >> 7);
+    const BitMap pawnSet = KIND == GenerationKind::QUIET   ? ownPawns & ~lastRankSet
+                           : KIND == GenerationKind::NOISY ? ownPawns & (takers | lastRankSet)
+                                                           : ownPawns;
 
     forEachSquare(pawnSet, [&](int square) {
         const unsigned from = static_cast<unsigned>(square);
