@@ -125,16 +125,16 @@ int generateSide(int index, BitMap answers) {
     });
     forEachSquare(BLACK ? board.blackBishops : board.whiteBishops, [&](int from) {
         out = storeTargets<!noisy>(out, moveWord(from, 0, bishop, 0, 0),
-                           (slideDiagA1H8(from, occupied) | slideDiagA8H1(from, occupied)) & pieceTargets);
+                                   (slideDiagA1H8(from, occupied) | slideDiagA8H1(from, occupied)) & pieceTargets);
     });
     forEachSquare(BLACK ? board.blackRooks : board.whiteRooks, [&](int from) {
         out = storeTargets<!noisy>(out, moveWord(from, 0, rook, 0, 0),
-                           (slideFile(from, occupied) | slideRank(from, occupied)) & pieceTargets);
+                                   (slideFile(from, occupied) | slideRank(from, occupied)) & pieceTargets);
     });
     forEachSquare(BLACK ? board.blackQueens : board.whiteQueens, [&](int from) {
         out = storeTargets<!noisy>(out, moveWord(from, 0, queen, 0, 0),
-                           (slideFile(from, occupied) | slideRank(from, occupied) | slideDiagA1H8(from, occupied) |
-                            slideDiagA8H1(from, occupied)) & pieceTargets);
+                                   (slideFile(from, occupied) | slideRank(from, occupied) |
+                                    slideDiagA1H8(from, occupied) | slideDiagA8H1(from, occupied)) & pieceTargets);
     });
     forEachSquare(BLACK ? board.blackKing : board.whiteKing, [&](int from) {
         out = storeTargets<!noisy>(out, moveWord(from, 0, king, 0, 0), kingAttacks[from] & notOwn);
