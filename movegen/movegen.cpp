@@ -22,23 +22,30 @@ constexpr uint32_t moveWord(unsigned from, unsigned to, unsigned piece, unsigned
 }
 
 // One move per target of the piece whose from and piece fields are in base, ascending;
-// the captured field is what stands on the target (0 for a quiet move).
+// the captured field is what stands on the target (0 for a quiet move). A pass that
+// writes only moves to empty squares (QUIET_ONLY) need not read the squares.
+template <bool QUIET_ONLY = false>
 inline Move* storeTargets(Move* out, uint32_t base, BitMap targets) {
     forEachSquare(targets, [&](int to) {
-        out->moveInt = base | (static_cast<uint32_t>(to) << 6) | (static_cast<uint32_t>(board.square[to]) << 16);
+        const uint32_t captured = QUIET_ONLY ? 0u : static_cast<uint32_t>(board.square[to]);
+        out->moveInt = base | (static_cast<uint32_t>(to) << 6) | (captured << 16);
         out++;
     });
     return out;
 }
 
 // Which moves a pass writes: all of them, the noisy ones (captures, en passant and every
-// promotion) or the quiet rest (other pushes, piece moves to empty squares, castling).
-enum class GenerationKind { ALL, NOISY, QUIET };
+// promotion), the quiet rest (other pushes, piece moves to empty squares, castling), or
+// the answers to a check: all of them but the moves of other pieces than the king to
+// squares outside a set (en passant is kept, as mayAnswerCheck keeps it).
+enum class GenerationKind { ALL, NOISY, QUIET, ANSWERS };
 
 template <bool BLACK, GenerationKind KIND>
-int generateSide(int index) {
+int generateSide(int index, BitMap answers) {
     constexpr bool noisy = KIND != GenerationKind::QUIET;
     constexpr bool quiet = KIND != GenerationKind::NOISY;
+    // The targets of every piece but the king lie in this set.
+    const BitMap reach = KIND == GenerationKind::ANSWERS ? answers : ~BitMap{0};
     constexpr unsigned pawn = BLACK ? BLACK_PAWN : WHITE_PAWN;
     constexpr unsigned knight = BLACK ? BLACK_KNIGHT : WHITE_KNIGHT;
     constexpr unsigned bishop = BLACK ? BLACK_BISHOP : WHITE_BISHOP;
@@ -55,9 +62,11 @@ int generateSide(int index) {
     const BitMap* const pawnAttacks = BLACK ? blackPawnAttacks : whitePawnAttacks;
 
     // The squares a piece may move to in this pass.
-    const BitMap notOwn = KIND == GenerationKind::ALL ? ~(BLACK ? board.blackPieces : board.whitePieces)
+    const BitMap notOwn = KIND == GenerationKind::ALL || KIND == GenerationKind::ANSWERS
+                              ? ~(BLACK ? board.blackPieces : board.whitePieces)
                           : KIND == GenerationKind::NOISY ? (BLACK ? board.whitePieces : board.blackPieces)
                                                           : ~board.occupiedSquares;
+    const BitMap pieceTargets = notOwn & reach;
     const BitMap enemy = BLACK ? board.whitePieces : board.blackPieces;
     const BitMap occupied = board.occupiedSquares;
     const BitMap free = ~occupied;
@@ -72,8 +81,17 @@ int generateSide(int index) {
     const BitMap epBit = epPossible && noisy ? squareBit[ep] : 0;
     constexpr BitMap lastRankSet = 0xFFULL << (8 * lastRank);
     const BitMap ownPawns = BLACK ? board.blackPawns : board.whitePawns;
-    // A quiet pass skips the pawns before promotion: every move of theirs is a promotion.
-    const BitMap pawnSet = KIND == GenerationKind::QUIET ? ownPawns & ~lastRankSet : ownPawns;
+    // A quiet pass skips the pawns before promotion: every move of theirs is a promotion. A
+    // noisy pass walks only the pawns before promotion and those that take something (en
+    // passant too), found for all pawns at once: the squares from which a pawn of the side
+    // attacks a target, one rank behind it and one file aside.
+    constexpr BitMap FILE_A = 0x0101010101010101ULL, FILE_H = 0x8080808080808080ULL;
+    const BitMap takes = enemy | epBit;
+    const BitMap takers = BLACK ? ((takes & ~FILE_H) << 9) | ((takes & ~FILE_A) << 7)
+                                : ((takes & ~FILE_A) >> 9) | ((takes & ~FILE_H) >> 7);
+    const BitMap pawnSet = KIND == GenerationKind::QUIET   ? ownPawns & ~lastRankSet
+                           : KIND == GenerationKind::NOISY ? ownPawns & (takers | lastRankSet)
+                                                           : ownPawns;
 
     forEachSquare(pawnSet, [&](int square) {
         const unsigned from = static_cast<unsigned>(square);
@@ -84,6 +102,7 @@ int generateSide(int index) {
             if (quiet && targets && static_cast<int>(from >> 3) == startRank) targets |= pawnDoubleMoves[from] & free;
         }
         if (noisy) targets |= pawnAttacks[from] & enemy;
+        targets &= reach;
         const uint32_t base = moveWord(from, 0, pawn, 0, 0);
         if (promoting) {
             while (targets) {
@@ -97,28 +116,28 @@ int generateSide(int index) {
                 out += 4;
             }
         } else {
-            out = storeTargets(out, base, targets);
+            out = storeTargets<!noisy>(out, base, targets);
         }
         if (pawnAttacks[from] & epBit) (out++)->moveInt = moveWord(from, ep, pawn, enemyPawn, pawn);
     });
     forEachSquare(BLACK ? board.blackKnights : board.whiteKnights, [&](int from) {
-        out = storeTargets(out, moveWord(from, 0, knight, 0, 0), knightAttacks[from] & notOwn);
+        out = storeTargets<!noisy>(out, moveWord(from, 0, knight, 0, 0), knightAttacks[from] & pieceTargets);
     });
     forEachSquare(BLACK ? board.blackBishops : board.whiteBishops, [&](int from) {
-        out = storeTargets(out, moveWord(from, 0, bishop, 0, 0),
-                           (slideDiagA1H8(from, occupied) | slideDiagA8H1(from, occupied)) & notOwn);
+        out = storeTargets<!noisy>(out, moveWord(from, 0, bishop, 0, 0),
+                                   (slideDiagA1H8(from, occupied) | slideDiagA8H1(from, occupied)) & pieceTargets);
     });
     forEachSquare(BLACK ? board.blackRooks : board.whiteRooks, [&](int from) {
-        out = storeTargets(out, moveWord(from, 0, rook, 0, 0),
-                           (slideFile(from, occupied) | slideRank(from, occupied)) & notOwn);
+        out = storeTargets<!noisy>(out, moveWord(from, 0, rook, 0, 0),
+                                   (slideFile(from, occupied) | slideRank(from, occupied)) & pieceTargets);
     });
     forEachSquare(BLACK ? board.blackQueens : board.whiteQueens, [&](int from) {
-        out = storeTargets(out, moveWord(from, 0, queen, 0, 0),
-                           (slideFile(from, occupied) | slideRank(from, occupied) | slideDiagA1H8(from, occupied) |
-                            slideDiagA8H1(from, occupied)) & notOwn);
+        out = storeTargets<!noisy>(out, moveWord(from, 0, queen, 0, 0),
+                                   (slideFile(from, occupied) | slideRank(from, occupied) |
+                                    slideDiagA1H8(from, occupied) | slideDiagA8H1(from, occupied)) & pieceTargets);
     });
     forEachSquare(BLACK ? board.blackKing : board.whiteKing, [&](int from) {
-        out = storeTargets(out, moveWord(from, 0, king, 0, 0), kingAttacks[from] & notOwn);
+        out = storeTargets<!noisy>(out, moveWord(from, 0, king, 0, 0), kingAttacks[from] & notOwn);
     });
 
     // Castling needs the right, the king and that rook on their home squares, the squares
@@ -142,11 +161,12 @@ int generateSide(int index) {
 
 // The room check and the side to move's pass, the same for every kind of pass.
 template <GenerationKind KIND>
-int generateOfKind(int index) {
+int generateOfKind(int index, BitMap answers = 0) {
     if (index < 0 || index > MOVE_STACK_SIZE - MOST_MOVES_ANY_PLACEMENT) {
         if (!moveRoom(index)) return index;
     }
-    return board.sideToMove == SIDE_WHITE ? generateSide<false, KIND>(index) : generateSide<true, KIND>(index);
+    return board.sideToMove == SIDE_WHITE ? generateSide<false, KIND>(index, answers)
+                                          : generateSide<true, KIND>(index, answers);
 }
 
 }  // namespace
@@ -154,6 +174,9 @@ int generateOfKind(int index) {
 int generateMoves(int index) { return generateOfKind<GenerationKind::ALL>(index); }
 int generateNoisyMoves(int index) { return generateOfKind<GenerationKind::NOISY>(index); }
 int generateQuietMoves(int index) { return generateOfKind<GenerationKind::QUIET>(index); }
+int generateCheckAnswers(int index, BitMap evasions) {
+    return generateOfKind<GenerationKind::ANSWERS>(index, evasions);
+}
 
 int generateRootMoves() {
     board.plyStart[0] = 0;

@@ -25,6 +25,10 @@ int generateMoves(int index);
 // generateMoves' list, in another order.
 int generateNoisyMoves(int index);
 int generateQuietMoves(int index);
+// generateMoves' list as keepCheckAnswers would leave it for checkEvasions' evasions, in
+// the same order: every move of the king (castling too), every en passant capture, and the
+// other moves to a square of evasions.
+int generateCheckAnswers(int index, BitMap evasions);
 // Whether the word is a move generateQuietMoves writes in this position, castling aside
 // (false for it): a move the search has from elsewhere (its table, where keys can collide)
 // is tested with it before it is made without a list.

@@ -12,8 +12,11 @@ int32_t strongExchangeValue[MOVE_STACK_SIZE];
 
 namespace {
 
-// [colour][from][to], the colour being the move's piece code bit 3.
-int32_t history[2][64][64];
+// [colour][to][from], the colour being the move's piece code bit 3: the index is the move
+// word's low twelve bits with the colour bit above them. Within +-HISTORY_LIMIT, so 16 bits
+// hold it and the table takes half the first-level cache it would at 32.
+int16_t history[2 * 64 * 64];
+static_assert(HISTORY_LIMIT < 32767, "a history value fits its 16 bits");
 Move killers[MAX_PLY + 1][2];
 // The reply that last cut off after a move of [piece code][to square].
 Move counterMoves[16][64];
@@ -24,25 +27,12 @@ constexpr int32_t VICTIM_RANK[8] = {0, 1, 0, 2, 0, 3, 4, 5};
 constexpr int32_t ATTACKER_RANK[8] = {0, 0, 5, 1, 0, 2, 3, 4};
 constexpr unsigned QUEEN_KIND = 7;
 
-inline int colourOf(Move move) { return static_cast<int>(move.movePiece() >> 3) & 1; }
+inline unsigned historyIndex(Move move) { return (move.moveInt & 0xFFFu) | ((move.moveInt >> 3) & 0x1000u); }
 
 inline void addHistory(Move move, int32_t bonus) {
-    int32_t& h = history[colourOf(move)][move.moveFrom()][move.moveTo()];
-    // Gravity: the closer to the bound, the less a bonus moves it.
-    h += bonus - h * (bonus < 0 ? -bonus : bonus) / HISTORY_LIMIT;
-}
-
-// Exchanges two slots of the move list with their ordering and exchange values.
-inline void swapSlots(int a, int b) {
-    const Move m = board.moveStack[a];
-    board.moveStack[a] = board.moveStack[b];
-    board.moveStack[b] = m;
-    const int32_t v = strongOrderValue[a];
-    strongOrderValue[a] = strongOrderValue[b];
-    strongOrderValue[b] = v;
-    const int32_t e = strongExchangeValue[a];
-    strongExchangeValue[a] = strongExchangeValue[b];
-    strongExchangeValue[b] = e;
+    int16_t& h = history[historyIndex(move)];
+    // Gravity: the closer to the bound, the less a bonus moves it (never past it).
+    h = static_cast<int16_t>(h + bonus - h * (bonus < 0 ? -bonus : bonus) / HISTORY_LIMIT);
 }
 
 inline int32_t historyBonus(int depth) {
@@ -100,13 +90,29 @@ void scoreMoves(int ply, int first, int end, Move tableMove, Move previous) {
         } else if (move == counter) {
             value = ORDER_KILLER;
         } else {
-            value = history[colourOf(move)][move.moveFrom()][move.moveTo()];
+            value = history[historyIndex(move)];
         }
         strongOrderValue[i] = value;
     }
     // The table move is the one best value: put in front as the first pick would swap
     // it, so that the pick (often the only one, at a cut-off) need not look further.
-    if (tableIndex > first) swapSlots(first, tableIndex);
+    if (tableIndex > first) takeSlot(first, tableIndex);
+}
+
+void scoreQuietMoves(int ply, int first, int end, Move previous) {
+    const uint32_t counter = previous.moveInt ? counterMoves[previous.movePiece()][previous.moveTo()].moveInt : 0;
+    const uint32_t killer0 = killers[ply][0].moveInt, killer1 = killers[ply][1].moveInt;
+    for (int i = first; i < end; i++) {
+        const uint32_t move = board.moveStack[i].moveInt;
+        // scoreMoves' tests in reverse, each overriding the one before: the first that
+        // matches there is the last here.
+        int32_t value = history[historyIndex(board.moveStack[i])];
+        value = move == counter ? ORDER_KILLER : value;
+        value = move == killer1 ? ORDER_KILLER + 1 : value;
+        value = move == killer0 ? ORDER_KILLER + 2 : value;
+        strongOrderValue[i] = value;
+        strongExchangeValue[i] = 0;
+    }
 }
 
 int keepCheckAnswers(int first, int end, BitMap evasions) {
@@ -118,34 +124,27 @@ int keepCheckAnswers(int first, int end, BitMap evasions) {
     return kept;
 }
 
-int bestSlot(int index, int end) {
-    if (strongOrderValue[index] == ORDER_TABLE_MOVE) return index;
-    // Among equal values the earliest stays first: the highest value, then the first slot
-    // holding it (two loops the compiler runs on several values at a time).
-    int32_t bestValue = strongOrderValue[index];
-    for (int j = index + 1; j < end; j++) bestValue = strongOrderValue[j] > bestValue ? strongOrderValue[j] : bestValue;
-    int best = index;
-    while (strongOrderValue[best] != bestValue) best++;
-    return best;
-}
-
-Move takeSlot(int index, int slot) {
-    if (slot != index) swapSlots(index, slot);
-    return board.moveStack[index];
-}
-
-Move pickMove(int index, int end) { return takeSlot(index, bestSlot(index, end)); }
-
 int dropQuietNonChecks(int from, int end) {
     const CheckInfo info = checkInfo();
+    // quietMayGiveCheck over a whole list: a move is kept when it captures, promotes, castles
+    // or takes en passant (any bit of the captured and special fields: castling and en
+    // passant are made to tell), when its piece checks from the to-square, or when it leaves
+    // a discovering line; with not exactly one enemy king every square checks. Every slot is
+    // written and the next one taken only for a kept move: no branch on the test.
+    BitMap checkFrom[8];
+    for (int kind = 0; kind < 8; kind++) checkFrom[kind] = info.always ? ~BitMap{0} : info.checkFrom[kind];
+    const BitMap discoverers = info.always ? 0 : info.discoverers;
+    const int8_t* const lineOfKing = directionBetween[info.king];
     int kept = from;
     for (int i = from; i < end; i++) {
         const Move move = board.moveStack[i];
-        if (!move.isCapture() && !move.isPromotion() && !quietMayGiveCheck(move, info)) continue;
+        const unsigned to = move.moveTo(), moveFrom = move.moveFrom();
+        const bool keep = (move.moveInt & 0x7F0000u) != 0 || hasSquare(checkFrom[move.movePiece() & 7u], to) ||
+                          (hasSquare(discoverers, moveFrom) && lineOfKing[to] != lineOfKing[moveFrom]);
         board.moveStack[kept] = move;
         strongOrderValue[kept] = strongOrderValue[i];
         strongExchangeValue[kept] = strongExchangeValue[i];
-        kept++;
+        kept += keep;
     }
     return kept;
 }
@@ -162,15 +161,16 @@ int dropMove(int from, int end, Move move) {
     return end - 1;
 }
 
-// Appends the moves one generator writes after the list and scores them.
-template <typename Generate>
-void addStage(NodeMoves& moves, Generate generate) {
+// Appends the moves of one generator pass after the list and scores them.
+template <bool QUIET>
+void addStage(NodeMoves& moves) {
     const int from = moves.end;
-    int end = generate(from);
+    int end = QUIET ? generateQuietMoves(from) : generateNoisyMoves(from);
     board.plyStart[moves.ply + 1] = end;
     // A quiet table move was tried first, alone: not again.
     if (moves.quietTableMove) end = dropMove(from, end, moves.tableMove);
-    scoreMoves(moves.ply, from, end, Move{}, moves.previous);
+    if (QUIET) scoreQuietMoves(moves.ply, from, end, moves.previous);
+    else scoreMoves(moves.ply, from, end, Move{}, moves.previous);
     moves.end = end;
     moves.nextSlot = -1;
 }
@@ -197,44 +197,36 @@ NodeMoves startMoves(int ply, Move tableMove, Move previous, bool staged, bool c
         board.plyStart[ply + 1] = moves.end;
         return moves;
     }
-    int end = moves.quietsPending ? generateNoisyMoves(first) : generateMoves(first);
+    const int end = moves.quietsPending ? generateNoisyMoves(first)
+                    : checked           ? generateCheckAnswers(first, evasions)
+                                        : generateMoves(first);
     board.plyStart[ply + 1] = end;
-    if (checked) end = keepCheckAnswers(first, end, evasions);
     scoreMoves(ply, first, end, tableMove, previous);
     moves.end = end;
     return moves;
 }
 
-bool nextMove(NodeMoves& moves, int index) {
+bool nextStagedMove(NodeMoves& moves, int index) {
     if (moves.noisyPending && index >= moves.end) {
-        addStage(moves, generateNoisyMoves);
+        addStage<false>(moves);
         moves.noisyPending = false;
     }
     if (moves.quietsPending && !moves.noisyPending) {
         const int slot = index < moves.end ? (moves.nextSlot >= 0 ? moves.nextSlot : bestSlot(index, moves.end)) : -1;
         if (slot < 0 || strongOrderValue[slot] < ORDER_GOOD_CAPTURE) {
-            addStage(moves, generateQuietMoves);
+            addStage<true>(moves);
             moves.quietsPending = false;
         } else {
             moves.nextSlot = slot;
         }
     }
     if (index >= moves.end) return false;
-    if (moves.nextSlot >= 0) takeSlot(index, moves.nextSlot);
-    else pickMove(index, moves.end);
+    takeSlot(index, moves.nextSlot >= 0 ? moves.nextSlot : bestSlot(index, moves.end));
     moves.nextSlot = -1;
     return true;
 }
 
-Move lookAhead(NodeMoves& moves, int index) {
-    // At the end of the list so far (a quiet table move alone, say) a stage still to come
-    // holds the next move: not known yet.
-    if (index + 1 >= moves.end) return Move{};
-    moves.nextSlot = bestSlot(index + 1, moves.end);
-    return board.moveStack[moves.nextSlot];
-}
-
-int32_t quietHistory(Move move) { return history[colourOf(move)][move.moveFrom()][move.moveTo()]; }
+int32_t quietHistory(Move move) { return history[historyIndex(move)]; }
 
 bool isKillerOrCounter(int ply, Move move, Move previous) {
     if (move == killers[ply][0] || move == killers[ply][1]) return true;

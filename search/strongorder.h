@@ -26,13 +26,9 @@ void clearKillers(int ply);
 // Scores moveStack[first..end) for the node at ply; previous is the move that led here
 // (0 for none or a null move).
 void scoreMoves(int ply, int first, int end, Move tableMove, Move previous);
-// Swaps the best-valued move of [index, end) into index and returns it.
-Move pickMove(int index, int end);
-// The slot pickMove(index, end) would take (the best value, the earliest of equals), found
-// without moving anything: the search looks one move ahead to fetch its child's bucket.
-int bestSlot(int index, int end);
-// pickMove for a slot bestSlot gave, the list unchanged since.
-Move takeSlot(int index, int slot);
+// scoreMoves for a list of quiet moves only (neither captures nor promotions) without a
+// table move, as a quiet generator pass gives them.
+void scoreQuietMoves(int ply, int first, int end, Move previous);
 // Keeps in [first, end), in their order, only the moves that may answer the check that
 // checkEvasions described with evasions; returns the new end. Before scoring: the others
 // are then neither scored nor picked.
@@ -60,12 +56,60 @@ struct NodeMoves {
 // moveStack that every stage fits after the one before; in check only the moves that may
 // answer it (checkEvasions' evasions) are kept.
 NodeMoves startMoves(int ply, Move tableMove, Move previous, bool staged, bool checked, BitMap evasions);
+// The slot pickMove(index, end) would take (the best value, the earliest of equals), found
+// without moving anything: the search looks one move ahead to fetch its child's bucket.
+inline int bestSlot(int index, int end) {
+    if (strongOrderValue[index] == ORDER_TABLE_MOVE) return index;
+    // Among equal values the earliest stays first: the highest value, then the first slot
+    // holding it (two loops the compiler runs on several values at a time).
+    int32_t bestValue = strongOrderValue[index];
+    int best = index;
+    for (int j = index + 1; j < end; j++) {
+        if (strongOrderValue[j] > bestValue) {
+            bestValue = strongOrderValue[j];
+            best = j;
+        }
+    }
+    return best;
+}
+// pickMove for a slot bestSlot gave, the list unchanged since: the two slots exchange their
+// moves and values.
+inline Move takeSlot(int index, int slot) {
+    if (slot != index) {
+        const Move m = board.moveStack[index];
+        board.moveStack[index] = board.moveStack[slot];
+        board.moveStack[slot] = m;
+        const int32_t v = strongOrderValue[index];
+        strongOrderValue[index] = strongOrderValue[slot];
+        strongOrderValue[slot] = v;
+        const int32_t e = strongExchangeValue[index];
+        strongExchangeValue[index] = strongExchangeValue[slot];
+        strongExchangeValue[slot] = e;
+    }
+    return board.moveStack[index];
+}
+// Swaps the best-valued move of [index, end) into index and returns it.
+inline Move pickMove(int index, int end) { return takeSlot(index, bestSlot(index, end)); }
+
+// nextMove while a stage is still to come.
+bool nextStagedMove(NodeMoves& moves, int index);
 // Brings the next move into slot index (each index once, in order from the first),
 // generating a stage when it is due; false when no move is left.
-bool nextMove(NodeMoves& moves, int index);
+inline bool nextMove(NodeMoves& moves, int index) {
+    if (moves.noisyPending || moves.quietsPending) return nextStagedMove(moves, index);
+    if (index >= moves.end) return false;
+    takeSlot(index, moves.nextSlot >= 0 ? moves.nextSlot : bestSlot(index, moves.end));
+    moves.nextSlot = -1;
+    return true;
+}
 // The move that will follow slot index, found now so that its child's table bucket can be
-// fetched while index is searched; the empty move when that is not known yet.
-Move lookAhead(NodeMoves& moves, int index);
+// fetched while index is searched; the empty move when that is not known yet (at the end
+// of the list so far, a quiet table move alone say, a stage still to come holds it).
+inline Move lookAhead(NodeMoves& moves, int index) {
+    if (index + 1 >= moves.end) return Move{};
+    moves.nextSlot = bestSlot(index + 1, moves.end);
+    return board.moveStack[moves.nextSlot];
+}
 
 // The quiet move's history for the side that makes it.
 int32_t quietHistory(Move move);

@@ -111,6 +111,31 @@ TEST_F(StrongOrderTest, PicksComeAsAPlainSelection) {
     });
 }
 
+// The quiet pass's scoring gives scoreMoves' values: killers before the counter move before
+// history, also where the counter move is a killer too (a cut-off makes its move both).
+TEST_F(StrongOrderTest, QuietScoringGivesTheGeneralScoringsValues) {
+    forEachPositionOfRandomGames([](std::mt19937& random, int end, const std::string& where) {
+        const Move previous = random() % 4 == 0 ? Move{} : board.moveStack[random() % end];
+        const int cutoffs = static_cast<int>(random() % 3);
+        for (int k = 0; k < cutoffs; k++) {
+            const Move best = board.moveStack[random() % end];
+            if (!best.isCapture() && !best.isPromotion())
+                quietCutoff(1, 1 + static_cast<int>(random() % 8), best, k == 0 ? previous : Move{}, nullptr, 0);
+        }
+        const int quietEnd = generateQuietMoves(0);
+        scoreMoves(1, 0, quietEnd, Move{}, previous);
+        const std::vector<int32_t> expected(strongOrderValue, strongOrderValue + quietEnd);
+        for (int i = 0; i < quietEnd; i++) strongExchangeValue[i] = 1;
+        scoreQuietMoves(1, 0, quietEnd, previous);
+        for (int i = 0; i < quietEnd; i++) {
+            ASSERT_EQ(strongOrderValue[i], expected[static_cast<size_t>(i)])
+                << where << " " << coordinateText(board.moveStack[i]);
+            ASSERT_EQ(strongExchangeValue[i], 0) << where;
+        }
+        clearKillers(1);
+    });
+}
+
 TEST_F(StrongOrderTest, DroppingQuietMovesKeepsTheChecksAndTheRestInOrder) {
     forEachPositionOfRandomGames([](std::mt19937& random, int end, const std::string& where) {
         scoreMoves(0, 0, end, Move{}, Move{});
@@ -157,6 +182,13 @@ TEST_F(StrongOrderTest, KeepingTheCheckAnswersKeepsEveryLegalMoveInOrder) {
             if (isLegalMove(move)) EXPECT_TRUE(stayed) << where << " " << coordinateText(move);
         }
         EXPECT_EQ(next, kept) << where << ": the kept moves are not the old ones in order";
+        // The generator's pass for the answers writes the kept list itself.
+        const std::vector<Move> keptMoves(board.moveStack, board.moveStack + kept);
+        const int answersEnd = generateCheckAnswers(end, checkEvasions());
+        const std::vector<Move> answers(board.moveStack + end, board.moveStack + answersEnd);
+        ASSERT_EQ(answers.size(), keptMoves.size()) << where;
+        for (size_t i = 0; i < answers.size(); i++)
+            EXPECT_EQ(answers[i].moveInt, keptMoves[i].moveInt) << where << " answer " << i;
     };
     const char* const checks[] = {
         "4k3/8/8/8/1b6/8/8/1N2K3 w - - 0 1",
