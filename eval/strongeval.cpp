@@ -54,35 +54,54 @@ struct Sides {
     BitMap occupied;
 };
 
-// The terms that read only the pawn sets and the two king squares: pawn structure, the
-// passed pawns' rank bonus, the pawns' piece-square and nearness values, the king's shelter.
-// An entry is used only when pawns and kings equal its own, as in the classic cache.
+// The terms that read only the pawn sets: structure, the passed pawns' rank bonus and the
+// pawns' piece-square values; and the passed pawns themselves.
+struct PawnTerms {
+    Score structure[2], passed[2], squares[2];
+    BitMap passers[2];
+};
+
+// The terms that read the pawn sets and the two king squares: the pawns' nearness to
+// either king and the king's shelter. Kept apart from the pawn-only ones, so that a king
+// move leaves those cached.
+struct KingTerms {
+    Score nearness[2], shelter[2];
+};
+
+// The cached forms hold the sum of White's terms minus Black's (Score addition is exact).
+// An entry is used only when the pawns (and the kings) equal its own. An empty pawn entry
+// is that of no pawns at all, which is right for them: nothing to count, no passers.
 struct StrongPawnEntry {
     BitMap pawns[2];
     BitMap passers[2];
-    uint32_t tag;   // king squares; 0 for an empty entry
-    Score structure[2], passed[2], squares[2], shelter[2];
+    Score score;
 };
+struct StrongKingEntry {
+    BitMap pawns[2];
+    uint32_t tag;   // king squares; 0 for an empty entry
+    Score score;
+};
+static_assert(sizeof(StrongKingEntry) == 24, "king entry layout");
 
 constexpr int STRONG_PAWN_CACHE_BITS = 14;
+constexpr int STRONG_KING_CACHE_BITS = 14;
 StrongPawnEntry strongPawnCache[1 << STRONG_PAWN_CACHE_BITS];
+StrongKingEntry strongKingCache[1 << STRONG_KING_CACHE_BITS];
 
-inline uint32_t strongPawnTag(int wk, int bk) {
+inline uint32_t strongKingTag(int wk, int bk) {
     return static_cast<uint32_t>(wk) | static_cast<uint32_t>(bk) << 6 | 1u << 13;
 }
 
 template <int US>
-void pawnTermsOf(StrongPawnEntry& e, const Sides& sides) {
+void pawnTermsOf(PawnTerms& t, const Sides& sides) {
     constexpr int THEM = US ^ 1;
     const StrongWeights& w = strongWeights;
     const BitMap own = sides.pawns[US], their = sides.pawns[THEM];
-    const int ownKing = sides.king[US], theirKing = sides.king[THEM];
-    Score structure = 0, passed = 0, squares = 0, shelter = 0;
+    Score structure = 0, passed = 0, squares = 0;
     BitMap passers = 0;
     forEachSquare(own, [&](int s) {
         const int pst = US == SIDE_WHITE ? pawnTableWhite[s] : pawnTableBlack[s];
-        squares += S(pst, pst) + S(pawnNearEnemyKing[distance[s][theirKing]], pawnNearEnemyKing[distance[s][theirKing]]) +
-                   S(0, pawnNearOwnKing[distance[s][ownKing]]);
+        squares += S(pst, pst);
         const bool isPassed = US == SIDE_WHITE ? isPassedWhite(s, their) : isPassedBlack(s, their);
         if (isPassed) {
             passers |= squareBit[s];
@@ -96,6 +115,23 @@ void pawnTermsOf(StrongPawnEntry& e, const Sides& sides) {
         if (pawnAttackersOf<US>(s) & own) structure += w.pawnSupported;
         const BitMap beside = ((squareBit[s] << 1) & ~FILE_A) | ((squareBit[s] >> 1) & ~FILE_H);
         if (beside & own) structure += w.pawnPhalanx;
+    });
+    t.passers[US] = passers;
+    t.structure[US] = structure;
+    t.passed[US] = passed;
+    t.squares[US] = squares;
+}
+
+template <int US>
+void kingTermsOf(KingTerms& t, const Sides& sides) {
+    constexpr int THEM = US ^ 1;
+    const StrongWeights& w = strongWeights;
+    const BitMap own = sides.pawns[US], their = sides.pawns[THEM];
+    const int ownKing = sides.king[US], theirKing = sides.king[THEM];
+    Score nearness = 0, shelter = 0;
+    forEachSquare(own, [&](int s) {
+        const int toEnemy = pawnNearEnemyKing[distance[s][theirKing]];
+        nearness += S(toEnemy, toEnemy) + S(0, pawnNearOwnKing[distance[s][ownKing]]);
     });
 
     // The king's shelter: the shield squares of the classic term, then per file at the king
@@ -115,19 +151,29 @@ void pawnTermsOf(StrongPawnEntry& e, const Sides& sides) {
             shelter += w.pawnStorm[steps & 7];
         }
     }
-    e.passers[US] = passers;
-    e.structure[US] = structure;
-    e.passed[US] = passed;
-    e.squares[US] = squares;
-    e.shelter[US] = shelter;
+    t.nearness[US] = nearness;
+    t.shelter[US] = shelter;
 }
 
-void computeStrongPawnEntry(StrongPawnEntry& e, const Sides& sides, uint32_t tag) {
-    pawnTermsOf<SIDE_WHITE>(e, sides);
-    pawnTermsOf<SIDE_BLACK>(e, sides);
+void computeStrongPawnEntry(StrongPawnEntry& e, const Sides& sides) {
+    PawnTerms t;
+    pawnTermsOf<SIDE_WHITE>(t, sides);
+    pawnTermsOf<SIDE_BLACK>(t, sides);
+    e.pawns[0] = sides.pawns[0];
+    e.pawns[1] = sides.pawns[1];
+    e.passers[0] = t.passers[0];
+    e.passers[1] = t.passers[1];
+    e.score = (t.structure[0] + t.passed[0] + t.squares[0]) - (t.structure[1] + t.passed[1] + t.squares[1]);
+}
+
+void computeStrongKingEntry(StrongKingEntry& e, const Sides& sides, uint32_t tag) {
+    KingTerms t;
+    kingTermsOf<SIDE_WHITE>(t, sides);
+    kingTermsOf<SIDE_BLACK>(t, sides);
     e.pawns[0] = sides.pawns[0];
     e.pawns[1] = sides.pawns[1];
     e.tag = tag;
+    e.score = (t.nearness[0] + t.shelter[0]) - (t.nearness[1] + t.shelter[1]);
 }
 
 // Everything one side's pieces attack, by kind, and what the side's king safety and threats
@@ -139,19 +185,20 @@ struct Attacks {
     int kingDanger;       // their danger units
 };
 
+// White's terms minus Black's as one running sum; the trace keeps them apart as well.
 template <bool TRACE>
 struct Accumulator {
-    Score side[2] = {0, 0};
+    Score total = 0;
     EvalTrace* trace;
     void add(int us, EvalTerm term, Score s) {
-        side[us] += s;
+        total += us == SIDE_WHITE ? s : -s;
         if constexpr (TRACE) trace->terms[term][us] += s;
     }
 };
 
 // Pieces, mobility, outposts, rook files and the king attack of side US.
 template <int US, bool TRACE>
-void piecesOf(const Sides& sides, const StrongPawnEntry& pawns, Attacks (&att)[2], Accumulator<TRACE>& acc) {
+void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2], Accumulator<TRACE>& acc) {
     constexpr int THEM = US ^ 1;
     const StrongWeights& w = strongWeights;
     const int theirKing = sides.king[THEM];
@@ -213,7 +260,7 @@ void piecesOf(const Sides& sides, const StrongPawnEntry& pawns, Attacks (&att)[2
         if ((squareBit[s] & seventh) && ((sides.pawns[THEM] & seventh) || (squareBit[theirKing] & eighth)))
             acc.add(US, TERM_ROOKS, w.rookSeventh);
         // Below an own passed pawn of its file, as in the classic evaluation.
-        if (pawns.passers[US] & forwardRay<US>(s)) acc.add(US, TERM_ROOKS, w.rookBehindPasser);
+        if (passers[US] & forwardRay<US>(s)) acc.add(US, TERM_ROOKS, w.rookBehindPasser);
         kingAttack(reach, ROOK);
     });
 
@@ -236,7 +283,7 @@ void piecesOf(const Sides& sides, const StrongPawnEntry& pawns, Attacks (&att)[2
 // Side US's attack on the enemy king, its threats, and its passed pawns' free paths and
 // king distances (which read the pieces, so they are not cached with the pawns).
 template <int US, bool TRACE>
-void attackTermsOf(const Sides& sides, const StrongPawnEntry& pawns, const Attacks (&att)[2], Accumulator<TRACE>& acc) {
+void attackTermsOf(const Sides& sides, const BitMap (&passers)[2], const Attacks (&att)[2], Accumulator<TRACE>& acc) {
     constexpr int THEM = US ^ 1;
     const StrongWeights& w = strongWeights;
     const Attacks& mine = att[US];
@@ -288,7 +335,7 @@ void attackTermsOf(const Sides& sides, const StrongPawnEntry& pawns, const Attac
 
     // Passed pawns: the path to promotion free of pieces, and the kings' distances from the
     // square before the pawn, more so the further it stands.
-    forEachSquare(pawns.passers[US], [&](int s) {
+    forEachSquare(passers[US], [&](int s) {
         const int rank = relativeRank<US>(s);
         const BitMap path = forwardRay<US>(s);
         if (!(path & sides.occupied)) acc.add(US, TERM_PASSED, w.passedFreePath[rank]);
@@ -364,19 +411,6 @@ int evaluateStrong(EvalTrace* trace) {
     sides.king[0] = static_cast<int>(firstOne(board.whiteKing));
     sides.king[1] = static_cast<int>(firstOne(board.blackKing));
 
-    // The pawn and shelter terms: from the cache (never while tracing, which records them
-    // term by term), or computed and kept there.
-    const uint32_t tag = strongPawnTag(sides.king[0], sides.king[1]);
-    StrongPawnEntry fresh;
-    StrongPawnEntry* pawns = &fresh;
-    if constexpr (TRACE) {
-        computeStrongPawnEntry(fresh, sides, tag);
-    } else {
-        pawns = &strongPawnCache[pawnCacheSlot(sides.pawns[0], sides.pawns[1], tag, STRONG_PAWN_CACHE_BITS)];
-        if (pawns->tag != tag || pawns->pawns[0] != sides.pawns[0] || pawns->pawns[1] != sides.pawns[1])
-            computeStrongPawnEntry(*pawns, sides, tag);
-    }
-
     Accumulator<TRACE> acc;
     acc.trace = trace;
     const StrongWeights& w = strongWeights;
@@ -386,10 +420,39 @@ int evaluateStrong(EvalTrace* trace) {
                 w.material[PAWN] * count[WHITE_PAWN + offset] + w.material[KNIGHT] * count[WHITE_KNIGHT + offset] +
                     w.material[BISHOP] * count[WHITE_BISHOP + offset] + w.material[ROOK] * count[WHITE_ROOK + offset] +
                     w.material[QUEEN] * count[WHITE_QUEEN + offset]);
-        acc.add(us, TERM_PAWNS, pawns->structure[us]);
-        acc.add(us, TERM_PASSED, pawns->passed[us]);
-        acc.add(us, TERM_PIECE_SQUARES, pawns->squares[us]);
-        acc.add(us, TERM_KING_SAFETY, pawns->shelter[us]);
+    }
+
+    // The pawn terms and the king terms: from their caches (never while tracing, which
+    // records them term by term), or computed and kept there.
+    BitMap passers[2];
+    if constexpr (TRACE) {
+        PawnTerms p;
+        pawnTermsOf<SIDE_WHITE>(p, sides);
+        pawnTermsOf<SIDE_BLACK>(p, sides);
+        KingTerms k;
+        kingTermsOf<SIDE_WHITE>(k, sides);
+        kingTermsOf<SIDE_BLACK>(k, sides);
+        for (int us = 0; us < 2; us++) {
+            acc.add(us, TERM_PAWNS, p.structure[us]);
+            acc.add(us, TERM_PASSED, p.passed[us]);
+            acc.add(us, TERM_PIECE_SQUARES, p.squares[us]);
+            acc.add(us, TERM_PIECE_SQUARES, k.nearness[us]);
+            acc.add(us, TERM_KING_SAFETY, k.shelter[us]);
+            passers[us] = p.passers[us];
+        }
+    } else {
+        StrongPawnEntry& pawns =
+            strongPawnCache[pawnCacheSlot(sides.pawns[0], sides.pawns[1], 0, STRONG_PAWN_CACHE_BITS)];
+        if (pawns.pawns[0] != sides.pawns[0] || pawns.pawns[1] != sides.pawns[1])
+            computeStrongPawnEntry(pawns, sides);
+        const uint32_t tag = strongKingTag(sides.king[0], sides.king[1]);
+        StrongKingEntry& kings =
+            strongKingCache[pawnCacheSlot(sides.pawns[0], sides.pawns[1], tag, STRONG_KING_CACHE_BITS)];
+        if (kings.tag != tag || kings.pawns[0] != sides.pawns[0] || kings.pawns[1] != sides.pawns[1])
+            computeStrongKingEntry(kings, sides, tag);
+        acc.total += pawns.score + kings.score;
+        passers[0] = pawns.passers[0];
+        passers[1] = pawns.passers[1];
     }
     acc.add(whiteToMove ? SIDE_WHITE : SIDE_BLACK, TERM_TEMPO, w.tempo);
 
@@ -398,14 +461,14 @@ int evaluateStrong(EvalTrace* trace) {
     att[1].byKind[PAWN] = pawnAttackSet<SIDE_BLACK>(sides.pawns[1]);
     att[0].byKind[KING] = kingAttacks[sides.king[0]];
     att[1].byKind[KING] = kingAttacks[sides.king[1]];
-    piecesOf<SIDE_WHITE, TRACE>(sides, *pawns, att, acc);
-    piecesOf<SIDE_BLACK, TRACE>(sides, *pawns, att, acc);
+    piecesOf<SIDE_WHITE, TRACE>(sides, passers, att, acc);
+    piecesOf<SIDE_BLACK, TRACE>(sides, passers, att, acc);
     for (Attacks& a : att)
         a.all = a.byKind[PAWN] | a.byKind[KNIGHT] | a.byKind[BISHOP] | a.byKind[ROOK] | a.byKind[QUEEN] | a.byKind[KING];
-    attackTermsOf<SIDE_WHITE, TRACE>(sides, *pawns, att, acc);
-    attackTermsOf<SIDE_BLACK, TRACE>(sides, *pawns, att, acc);
+    attackTermsOf<SIDE_WHITE, TRACE>(sides, passers, att, acc);
+    attackTermsOf<SIDE_BLACK, TRACE>(sides, passers, att, acc);
 
-    const Score total = acc.side[0] - acc.side[1];
+    const Score total = acc.total;
     // Minor pieces count one, rooks two, queens four; promotions can pass the full phase.
     int phase = count[WHITE_KNIGHT] + count[BLACK_KNIGHT] + count[WHITE_BISHOP] + count[BLACK_BISHOP] +
                 2 * (count[WHITE_ROOK] + count[BLACK_ROOK]) + 4 * (count[WHITE_QUEEN] + count[BLACK_QUEEN]);
@@ -433,6 +496,7 @@ uint64_t evalCache[1 << EVAL_CACHE_BITS];
 
 void clearStrongPawnCache() {
     for (StrongPawnEntry& entry : strongPawnCache) entry = StrongPawnEntry{};
+    for (StrongKingEntry& entry : strongKingCache) entry = StrongKingEntry{};
     for (uint64_t& entry : evalCache) entry = 0;
 }
 
