@@ -206,12 +206,15 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     const BitMap mobilityArea = ~(sides.pawns[US] | squareBit[sides.king[US]] | theirPawnAttacks);
     const BitMap kingZone = kingAttacks[theirKing] | squareBit[theirKing];
     const BitMap ownPawnAttacks = att[US].byKind[PAWN];
-    Attacks& mine = att[US];
+    // Gathered here and written to att[US] at the end, every field of it but the pawns' and
+    // the king's reach (which the caller sets).
+    BitMap reachOf[QUEEN + 1] = {};
+    int kingAttackers = 0, kingDanger = 0;
     auto kingAttack = [&](BitMap reach, int kind) {
         const BitMap hits = reach & kingZone;
         if (!hits) return;
-        mine.kingAttackers++;
-        mine.kingDanger += mgOf(w.kingAttackUnits[kind - KNIGHT]) + mgOf(w.kingZoneAttack) * bitCnt(hits);
+        kingAttackers++;
+        kingDanger += mgOf(w.kingAttackUnits[kind - KNIGHT]) + mgOf(w.kingZoneAttack) * bitCnt(hits);
     };
     // Knights and bishops on a square no enemy pawn can ever attack, defended by a pawn,
     // on ranks 4 to 6 seen from their side.
@@ -227,7 +230,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         const int nearness = knightNearKing[distance[s][theirKing]];
         acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
         const BitMap reach = knightAttacks[s];
-        mine.byKind[KNIGHT] |= reach;
+        reachOf[KNIGHT] |= reach;
         acc.add(US, TERM_MOBILITY, w.knightMobility[bitCnt(reach & mobilityArea)]);
         if (outpost(s)) acc.add(US, TERM_KNIGHTS, w.knightOutpost);
         kingAttack(reach, KNIGHT);
@@ -239,7 +242,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         const int nearness = bishopNearKing[distance[s][theirKing]];
         acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
         const BitMap reach = bishopReach(s, sides.occupied);
-        mine.byKind[BISHOP] |= reach;
+        reachOf[BISHOP] |= reach;
         acc.add(US, TERM_MOBILITY, w.bishopMobility[bitCnt(reach & mobilityArea)]);
         if (outpost(s)) acc.add(US, TERM_BISHOPS, w.bishopOutpost);
         kingAttack(reach, BISHOP);
@@ -252,7 +255,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         const int nearness = rookNearKing[distance[s][theirKing]];
         acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
         const BitMap reach = rookReach(s, sides.occupied);
-        mine.byKind[ROOK] |= reach;
+        reachOf[ROOK] |= reach;
         acc.add(US, TERM_MOBILITY, w.rookMobility[bitCnt(reach & mobilityArea)]);
         const BitMap file = FILE_A << (s & 7);
         if (!(file & sides.pawns[US]))
@@ -269,7 +272,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         const int nearness = queenNearKing[distance[s][theirKing]];
         acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
         const BitMap reach = bishopReach(s, sides.occupied) | rookReach(s, sides.occupied);
-        mine.byKind[QUEEN] |= reach;
+        reachOf[QUEEN] |= reach;
         acc.add(US, TERM_MOBILITY, w.queenMobility[bitCnt(reach & mobilityArea)]);
         kingAttack(reach, QUEEN);
     });
@@ -278,6 +281,11 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     const int kingMg = US == SIDE_WHITE ? kingTableWhite[ownKing] : kingTableBlack[ownKing];
     const int kingEg = US == SIDE_WHITE ? kingEndTableWhite[ownKing] : kingEndTableBlack[ownKing];
     acc.add(US, TERM_PIECE_SQUARES, S(kingMg, kingEg));
+
+    Attacks& mine = att[US];
+    for (int kind = KNIGHT; kind <= QUEEN; kind++) mine.byKind[kind] = reachOf[kind];
+    mine.kingAttackers = kingAttackers;
+    mine.kingDanger = kingDanger;
 }
 
 // Side US's attack on the enemy king, its threats, and its passed pawns' free paths and
@@ -349,18 +357,20 @@ void attackTermsOf(const Sides& sides, const BitMap (&passers)[2], const Attacks
     });
 }
 
+// Units (eval/material.h) of a side's pieces.
+inline int unitsOf(int side) {
+    const int32_t* const count = board.pieceCount + (side == SIDE_WHITE ? 0 : 8);
+    return KNIGHT_UNITS * count[WHITE_KNIGHT] + BISHOP_UNITS * count[WHITE_BISHOP] + ROOK_UNITS * count[WHITE_ROOK] +
+           QUEEN_UNITS * count[WHITE_QUEEN];
+}
+
 // The scale of the score, out of SCALE_FULL, in endings that the side the endgame part
 // favours seldom wins. Only endings: with so few pieces the phase leaves the middlegame
 // part next to nothing, and the whole score is scaled.
-int endgameScale(const Sides& sides, int strong) {
+// Asked only where evaluateStrong's test below lets some ending through.
+DRASK_NOINLINE int endgameScale(const Sides& sides, int strong) {
     const int weak = strong ^ 1;
-    const int32_t* const count = board.pieceCount;
-    auto units = [&](int side) {
-        const int offset = side == SIDE_WHITE ? 0 : 8;
-        return KNIGHT_UNITS * count[WHITE_KNIGHT + offset] + BISHOP_UNITS * count[WHITE_BISHOP + offset] +
-               ROOK_UNITS * count[WHITE_ROOK + offset] + QUEEN_UNITS * count[WHITE_QUEEN + offset];
-    };
-    const int strongUnits = units(strong), weakUnits = units(weak);
+    const int strongUnits = unitsOf(strong), weakUnits = unitsOf(weak);
     if (!sides.pawns[strong]) {
         // Without pawns a lone minor piece, or two knights against a bare king, cannot mate;
         // a lead of a minor piece's worth or less seldom wins.
@@ -379,13 +389,9 @@ int endgameScale(const Sides& sides, int strong) {
 template <bool TRACE>
 int evaluateStrong(EvalTrace* trace) {
     const int32_t* const count = board.pieceCount;
-    const int unitsWhite = KNIGHT_UNITS * count[WHITE_KNIGHT] + BISHOP_UNITS * count[WHITE_BISHOP] +
-                           ROOK_UNITS * count[WHITE_ROOK] + QUEEN_UNITS * count[WHITE_QUEEN];
-    const int unitsBlack = KNIGHT_UNITS * count[BLACK_KNIGHT] + BISHOP_UNITS * count[BLACK_BISHOP] +
-                           ROOK_UNITS * count[BLACK_ROOK] + QUEEN_UNITS * count[BLACK_QUEEN];
     const bool whiteToMove = board.sideToMove == SIDE_WHITE;
     if constexpr (TRACE) *trace = EvalTrace{};
-    if (count[WHITE_PAWN] == 0 && count[BLACK_PAWN] == 0 && isRecognisedDraw(unitsWhite, unitsBlack)) {
+    if (count[WHITE_PAWN] == 0 && count[BLACK_PAWN] == 0 && isRecognisedDraw(unitsOf(SIDE_WHITE), unitsOf(SIDE_BLACK))) {
         if constexpr (TRACE) {
             trace->recognisedDraw = true;
             trace->whiteScore = DRAW_SCORE;
@@ -414,12 +420,21 @@ int evaluateStrong(EvalTrace* trace) {
     Accumulator<TRACE> acc;
     acc.trace = trace;
     const StrongWeights& w = strongWeights;
-    for (int us = 0; us < 2; us++) {
-        const int offset = us == SIDE_WHITE ? 0 : 8;
-        acc.add(us, TERM_MATERIAL,
-                w.material[PAWN] * count[WHITE_PAWN + offset] + w.material[KNIGHT] * count[WHITE_KNIGHT + offset] +
-                    w.material[BISHOP] * count[WHITE_BISHOP + offset] + w.material[ROOK] * count[WHITE_ROOK + offset] +
-                    w.material[QUEEN] * count[WHITE_QUEEN + offset]);
+    // Material: by side for the trace, else from the differences of the counts alone.
+    auto material = [&](int pawns, int knights, int bishops, int rooks, int queens) {
+        return w.material[PAWN] * pawns + w.material[KNIGHT] * knights + w.material[BISHOP] * bishops +
+               w.material[ROOK] * rooks + w.material[QUEEN] * queens;
+    };
+    if constexpr (TRACE) {
+        for (int us = 0; us < 2; us++) {
+            const int32_t* const c = count + (us == SIDE_WHITE ? 0 : 8);
+            acc.add(us, TERM_MATERIAL,
+                    material(c[WHITE_PAWN], c[WHITE_KNIGHT], c[WHITE_BISHOP], c[WHITE_ROOK], c[WHITE_QUEEN]));
+        }
+    } else {
+        acc.total += material(count[WHITE_PAWN] - count[BLACK_PAWN], count[WHITE_KNIGHT] - count[BLACK_KNIGHT],
+                              count[WHITE_BISHOP] - count[BLACK_BISHOP], count[WHITE_ROOK] - count[BLACK_ROOK],
+                              count[WHITE_QUEEN] - count[BLACK_QUEEN]);
     }
 
     // The pawn terms and the king terms: from their caches (never while tracing, which
@@ -456,7 +471,7 @@ int evaluateStrong(EvalTrace* trace) {
     }
     acc.add(whiteToMove ? SIDE_WHITE : SIDE_BLACK, TERM_TEMPO, w.tempo);
 
-    Attacks att[2] = {};
+    Attacks att[2];
     att[0].byKind[PAWN] = pawnAttackSet<SIDE_WHITE>(sides.pawns[0]);
     att[1].byKind[PAWN] = pawnAttackSet<SIDE_BLACK>(sides.pawns[1]);
     att[0].byKind[KING] = kingAttacks[sides.king[0]];
@@ -474,7 +489,10 @@ int evaluateStrong(EvalTrace* trace) {
                 2 * (count[WHITE_ROOK] + count[BLACK_ROOK]) + 4 * (count[WHITE_QUEEN] + count[BLACK_QUEEN]);
     if (phase > PHASE_FULL) phase = PHASE_FULL;
     const int eg = egOf(total);
-    const int scale = eg == 0 ? SCALE_FULL : endgameScale(sides, eg > 0 ? SIDE_WHITE : SIDE_BLACK);
+    // The scaled endings are those where the side ahead has no pawns, and a bishop against a
+    // bishop (one minor piece a side: phase 2); every other position keeps the full scale.
+    const int strong = eg > 0 ? SIDE_WHITE : SIDE_BLACK;
+    const int scale = eg != 0 && (!sides.pawns[strong] || phase == 2) ? endgameScale(sides, strong) : SCALE_FULL;
     const int white = (mgOf(total) * phase + eg * (PHASE_FULL - phase)) / PHASE_FULL * scale / SCALE_FULL;
     if constexpr (TRACE) {
         trace->phase = phase;
