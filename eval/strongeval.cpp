@@ -218,9 +218,11 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     };
     // Knights and bishops on a square no enemy pawn can ever attack, defended by a pawn,
     // on ranks 4 to 6 seen from their side.
+    const BitMap ranksFourToSix = US == SIDE_WHITE ? RANK_1 << 24 | RANK_1 << 32 | RANK_1 << 40
+                                                   : RANK_1 << 16 | RANK_1 << 24 | RANK_1 << 32;
+    const BitMap defended = ownPawnAttacks & ranksFourToSix;
     auto outpost = [&](int s) {
-        const int rank = relativeRank<US>(s);
-        if (rank < 3 || rank > 5 || !(ownPawnAttacks & squareBit[s])) return false;
+        if (!hasSquare(defended, static_cast<unsigned>(s))) return false;
         const BitMap span = (US == SIDE_WHITE ? passedWhite[s] : passedBlack[s]) & ~fileMask[s];
         return !(span & sides.pawns[THEM]);
     };
@@ -288,6 +290,14 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     mine.kingDanger = kingDanger;
 }
 
+// The kind, as the threat weights index it, of the piece on square s: a pawn or a piece
+// other than a king (the threat sets hold no king; a king's code, like an empty square's,
+// reads as a pawn's, so that every index stays in the arrays).
+inline int threatKind(int s) {
+    constexpr int KIND_OF_CODE[8] = {PAWN, PAWN, PAWN, KNIGHT, PAWN, BISHOP, ROOK, QUEEN};
+    return KIND_OF_CODE[board.square[s] & 7];
+}
+
 // Side US's attack on the enemy king, its threats, and its passed pawns' free paths and
 // king distances (which read the pieces, so they are not cached with the pawns).
 template <int US, bool TRACE>
@@ -316,30 +326,18 @@ void attackTermsOf(const Sides& sides, const BitMap (&passers)[2], const Attacks
                     S(-danger * danger * mgOf(w.kingDangerScale) / 256, -danger * egOf(w.kingDangerScale) / 16));
     }
 
-    // Threats: enemy pieces attacked by pawns, by lesser pieces, and hanging ones.
+    // Threats: enemy pieces attacked by pawns, by lesser pieces, and hanging ones. The sets
+    // are mostly empty; each piece in them adds the weight of its kind.
     const BitMap theirNonKing = sides.pieces[THEM] & ~squareBit[theirKing];
     const BitMap theirPieces = theirNonKing & ~sides.pawns[THEM];
     const BitMap weak = theirNonKing & (~theirs.byKind[PAWN] | sides.rooks[THEM] | sides.queens[THEM]);
-    const BitMap minorReach = mine.byKind[KNIGHT] | mine.byKind[BISHOP];
-    const BitMap* const kinds[5] = {&sides.pawns[THEM], &sides.knights[THEM], &sides.bishops[THEM], &sides.rooks[THEM],
-                                    &sides.queens[THEM]};
-    // Most of these sets are empty: each is counted only when it is not.
-    for (int kind = KNIGHT; kind <= QUEEN; kind++) {
-        const BitMap byPawn = *kinds[kind] & mine.byKind[PAWN];
-        if (byPawn) acc.add(US, TERM_THREATS, w.threatByPawn[kind] * bitCnt(byPawn));
-    }
-    const BitMap weakByMinor = weak & minorReach;
-    const BitMap weakByRook = weak & mine.byKind[ROOK];
-    if (weakByMinor | weakByRook) {
-        for (int kind = PAWN; kind <= QUEEN; kind++) {
-            const BitMap byMinor = *kinds[kind] & weakByMinor;
-            if (byMinor) acc.add(US, TERM_THREATS, w.threatByMinor[kind] * bitCnt(byMinor));
-            const BitMap byRook = *kinds[kind] & weakByRook;
-            if (byRook) acc.add(US, TERM_THREATS, w.threatByRook[kind] * bitCnt(byRook));
-        }
-    }
-    const BitMap hanging = theirPieces & mine.all & ~theirs.all;
-    if (hanging) acc.add(US, TERM_THREATS, w.hanging * bitCnt(hanging));
+    Score threats = 0;
+    forEachSquare(theirPieces & mine.byKind[PAWN], [&](int s) { threats += w.threatByPawn[threatKind(s)]; });
+    forEachSquare(weak & (mine.byKind[KNIGHT] | mine.byKind[BISHOP]),
+                  [&](int s) { threats += w.threatByMinor[threatKind(s)]; });
+    forEachSquare(weak & mine.byKind[ROOK], [&](int s) { threats += w.threatByRook[threatKind(s)]; });
+    forEachSquare(theirPieces & mine.all & ~theirs.all, [&](int) { threats += w.hanging; });
+    acc.add(US, TERM_THREATS, threats);
 
     // Passed pawns: the path to promotion free of pieces, and the kings' distances from the
     // square before the pawn, more so the further it stands.
