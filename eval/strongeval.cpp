@@ -47,11 +47,18 @@ inline BitMap forwardRay(int s) {
 inline BitMap bishopReach(int s, BitMap occupied) { return slideDiagA1H8(s, occupied) | slideDiagA8H1(s, occupied); }
 inline BitMap rookReach(int s, BitMap occupied) { return slideRank(s, occupied) | slideFile(s, occupied); }
 
-// The pieces of both sides by kind, read once from the board.
+// The pieces of a side by kind, read from the board where they are asked for (a copy of
+// them all would cost its stores on every evaluation).
+inline BitMap pawnsOf(int side) { return side == SIDE_WHITE ? board.whitePawns : board.blackPawns; }
+inline BitMap knightsOf(int side) { return side == SIDE_WHITE ? board.whiteKnights : board.blackKnights; }
+inline BitMap bishopsOf(int side) { return side == SIDE_WHITE ? board.whiteBishops : board.blackBishops; }
+inline BitMap rooksOf(int side) { return side == SIDE_WHITE ? board.whiteRooks : board.blackRooks; }
+inline BitMap queensOf(int side) { return side == SIDE_WHITE ? board.whiteQueens : board.blackQueens; }
+inline BitMap sidePiecesOf(int side) { return side == SIDE_WHITE ? board.whitePieces : board.blackPieces; }
+
+// The king squares, found once an evaluation.
 struct Sides {
-    BitMap pawns[2], knights[2], bishops[2], rooks[2], queens[2], pieces[2];
     int king[2];
-    BitMap occupied;
 };
 
 // The terms that read only the pawn sets: structure, the passed pawns' rank bonus and the
@@ -93,10 +100,10 @@ inline uint32_t strongKingTag(int wk, int bk) {
 }
 
 template <int US>
-void pawnTermsOf(PawnTerms& t, const Sides& sides) {
+void pawnTermsOf(PawnTerms& t) {
     constexpr int THEM = US ^ 1;
     const StrongWeights& w = strongWeights;
-    const BitMap own = sides.pawns[US], their = sides.pawns[THEM];
+    const BitMap own = pawnsOf(US), their = pawnsOf(THEM);
     Score structure = 0, passed = 0, squares = 0;
     BitMap passers = 0;
     forEachSquare(own, [&](int s) {
@@ -126,7 +133,7 @@ template <int US>
 void kingTermsOf(KingTerms& t, const Sides& sides) {
     constexpr int THEM = US ^ 1;
     const StrongWeights& w = strongWeights;
-    const BitMap own = sides.pawns[US], their = sides.pawns[THEM];
+    const BitMap own = pawnsOf(US), their = pawnsOf(THEM);
     const int ownKing = sides.king[US], theirKing = sides.king[THEM];
     Score nearness = 0, shelter = 0;
     forEachSquare(own, [&](int s) {
@@ -155,23 +162,24 @@ void kingTermsOf(KingTerms& t, const Sides& sides) {
     t.shelter[US] = shelter;
 }
 
-void computeStrongPawnEntry(StrongPawnEntry& e, const Sides& sides) {
+// Out of line: asked on cache misses only, they would crowd the registers of the rest.
+DRASK_NOINLINE void computeStrongPawnEntry(StrongPawnEntry& e) {
     PawnTerms t;
-    pawnTermsOf<SIDE_WHITE>(t, sides);
-    pawnTermsOf<SIDE_BLACK>(t, sides);
-    e.pawns[0] = sides.pawns[0];
-    e.pawns[1] = sides.pawns[1];
+    pawnTermsOf<SIDE_WHITE>(t);
+    pawnTermsOf<SIDE_BLACK>(t);
+    e.pawns[0] = pawnsOf(SIDE_WHITE);
+    e.pawns[1] = pawnsOf(SIDE_BLACK);
     e.passers[0] = t.passers[0];
     e.passers[1] = t.passers[1];
     e.score = (t.structure[0] + t.passed[0] + t.squares[0]) - (t.structure[1] + t.passed[1] + t.squares[1]);
 }
 
-void computeStrongKingEntry(StrongKingEntry& e, const Sides& sides, uint32_t tag) {
+DRASK_NOINLINE void computeStrongKingEntry(StrongKingEntry& e, const Sides& sides, uint32_t tag) {
     KingTerms t;
     kingTermsOf<SIDE_WHITE>(t, sides);
     kingTermsOf<SIDE_BLACK>(t, sides);
-    e.pawns[0] = sides.pawns[0];
-    e.pawns[1] = sides.pawns[1];
+    e.pawns[0] = pawnsOf(SIDE_WHITE);
+    e.pawns[1] = pawnsOf(SIDE_BLACK);
     e.tag = tag;
     e.score = (t.nearness[0] + t.shelter[0]) - (t.nearness[1] + t.shelter[1]);
 }
@@ -203,7 +211,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     const StrongWeights& w = strongWeights;
     const int theirKing = sides.king[THEM];
     const BitMap theirPawnAttacks = att[THEM].byKind[PAWN];
-    const BitMap mobilityArea = ~(sides.pawns[US] | squareBit[sides.king[US]] | theirPawnAttacks);
+    const BitMap mobilityArea = ~(pawnsOf(US) | squareBit[sides.king[US]] | theirPawnAttacks);
     const BitMap kingZone = kingAttacks[theirKing] | squareBit[theirKing];
     const BitMap ownPawnAttacks = att[US].byKind[PAWN];
     // Gathered here and written to att[US] at the end, every field of it but the pawns' and
@@ -224,10 +232,10 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     auto outpost = [&](int s) {
         if (!hasSquare(defended, static_cast<unsigned>(s))) return false;
         const BitMap span = (US == SIDE_WHITE ? passedWhite[s] : passedBlack[s]) & ~fileMask[s];
-        return !(span & sides.pawns[THEM]);
+        return !(span & pawnsOf(THEM));
     };
 
-    forEachSquare(sides.knights[US], [&](int s) {
+    forEachSquare(knightsOf(US), [&](int s) {
         const int pst = US == SIDE_WHITE ? knightTableWhite[s] : knightTableBlack[s];
         const int nearness = knightNearKing[distance[s][theirKing]];
         acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
@@ -238,12 +246,12 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         kingAttack(reach, KNIGHT);
     });
 
-    if (onBothColours(sides.bishops[US])) acc.add(US, TERM_BISHOPS, w.bishopPair);
-    forEachSquare(sides.bishops[US], [&](int s) {
+    if (onBothColours(bishopsOf(US))) acc.add(US, TERM_BISHOPS, w.bishopPair);
+    forEachSquare(bishopsOf(US), [&](int s) {
         const int pst = US == SIDE_WHITE ? bishopTableWhite[s] : bishopTableBlack[s];
         const int nearness = bishopNearKing[distance[s][theirKing]];
         acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
-        const BitMap reach = bishopReach(s, sides.occupied);
+        const BitMap reach = bishopReach(s, board.occupiedSquares);
         reachOf[BISHOP] |= reach;
         acc.add(US, TERM_MOBILITY, w.bishopMobility[bitCnt(reach & mobilityArea)]);
         if (outpost(s)) acc.add(US, TERM_BISHOPS, w.bishopOutpost);
@@ -252,28 +260,28 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
 
     const BitMap seventh = US == SIDE_WHITE ? RANK_1 << 48 : RANK_1 << 8;
     const BitMap eighth = US == SIDE_WHITE ? RANK_1 << 56 : RANK_1;
-    forEachSquare(sides.rooks[US], [&](int s) {
+    forEachSquare(rooksOf(US), [&](int s) {
         const int pst = US == SIDE_WHITE ? rookTableWhite[s] : rookTableBlack[s];
         const int nearness = rookNearKing[distance[s][theirKing]];
         acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
-        const BitMap reach = rookReach(s, sides.occupied);
+        const BitMap reach = rookReach(s, board.occupiedSquares);
         reachOf[ROOK] |= reach;
         acc.add(US, TERM_MOBILITY, w.rookMobility[bitCnt(reach & mobilityArea)]);
         const BitMap file = FILE_A << (s & 7);
-        if (!(file & sides.pawns[US]))
-            acc.add(US, TERM_ROOKS, (file & sides.pawns[THEM]) ? w.rookHalfOpenFile : w.rookOpenFile);
-        if ((squareBit[s] & seventh) && ((sides.pawns[THEM] & seventh) || (squareBit[theirKing] & eighth)))
+        if (!(file & pawnsOf(US)))
+            acc.add(US, TERM_ROOKS, (file & pawnsOf(THEM)) ? w.rookHalfOpenFile : w.rookOpenFile);
+        if ((squareBit[s] & seventh) && ((pawnsOf(THEM) & seventh) || (squareBit[theirKing] & eighth)))
             acc.add(US, TERM_ROOKS, w.rookSeventh);
         // Below an own passed pawn of its file, as in the classic evaluation.
         if (passers[US] & forwardRay<US>(s)) acc.add(US, TERM_ROOKS, w.rookBehindPasser);
         kingAttack(reach, ROOK);
     });
 
-    forEachSquare(sides.queens[US], [&](int s) {
+    forEachSquare(queensOf(US), [&](int s) {
         const int pst = US == SIDE_WHITE ? queenTableWhite[s] : queenTableBlack[s];
         const int nearness = queenNearKing[distance[s][theirKing]];
         acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
-        const BitMap reach = bishopReach(s, sides.occupied) | rookReach(s, sides.occupied);
+        const BitMap reach = bishopReach(s, board.occupiedSquares) | rookReach(s, board.occupiedSquares);
         reachOf[QUEEN] |= reach;
         acc.add(US, TERM_MOBILITY, w.queenMobility[bitCnt(reach & mobilityArea)]);
         kingAttack(reach, QUEEN);
@@ -312,9 +320,9 @@ void attackTermsOf(const Sides& sides, const BitMap (&passers)[2], const Attacks
     // counted on top; the middlegame part grows with its square.
     const bool queenAtKing = (mine.byKind[QUEEN] & kingAttacks[theirKing]) != 0;
     if (mine.kingAttackers >= 2 || (mine.kingAttackers == 1 && queenAtKing)) {
-        const BitMap safe = ~(theirs.all | sides.pieces[US]);
-        const BitMap diagonal = bishopReach(theirKing, sides.occupied);
-        const BitMap straight = rookReach(theirKing, sides.occupied);
+        const BitMap safe = ~(theirs.all | sidePiecesOf(US));
+        const BitMap diagonal = bishopReach(theirKing, board.occupiedSquares);
+        const BitMap straight = rookReach(theirKing, board.occupiedSquares);
         int danger = mine.kingDanger;
         if (knightAttacks[theirKing] & mine.byKind[KNIGHT] & safe) danger += mgOf(w.kingSafeCheck[0]);
         if (diagonal & mine.byKind[BISHOP] & safe) danger += mgOf(w.kingSafeCheck[1]);
@@ -328,9 +336,9 @@ void attackTermsOf(const Sides& sides, const BitMap (&passers)[2], const Attacks
 
     // Threats: enemy pieces attacked by pawns, by lesser pieces, and hanging ones. The sets
     // are mostly empty; each piece in them adds the weight of its kind.
-    const BitMap theirNonKing = sides.pieces[THEM] & ~squareBit[theirKing];
-    const BitMap theirPieces = theirNonKing & ~sides.pawns[THEM];
-    const BitMap weak = theirNonKing & (~theirs.byKind[PAWN] | sides.rooks[THEM] | sides.queens[THEM]);
+    const BitMap theirNonKing = sidePiecesOf(THEM) & ~squareBit[theirKing];
+    const BitMap theirPieces = theirNonKing & ~pawnsOf(THEM);
+    const BitMap weak = theirNonKing & (~theirs.byKind[PAWN] | rooksOf(THEM) | queensOf(THEM));
     Score threats = 0;
     forEachSquare(theirPieces & mine.byKind[PAWN], [&](int s) { threats += w.threatByPawn[threatKind(s)]; });
     forEachSquare(weak & (mine.byKind[KNIGHT] | mine.byKind[BISHOP]),
@@ -344,7 +352,7 @@ void attackTermsOf(const Sides& sides, const BitMap (&passers)[2], const Attacks
     forEachSquare(passers[US], [&](int s) {
         const int rank = relativeRank<US>(s);
         const BitMap path = forwardRay<US>(s);
-        if (!(path & sides.occupied)) acc.add(US, TERM_PASSED, w.passedFreePath[rank]);
+        if (!(path & board.occupiedSquares)) acc.add(US, TERM_PASSED, w.passedFreePath[rank]);
         if (rank >= 3 && rank <= 6) {
             const int front = US == SIDE_WHITE ? s + 8 : s - 8;
             const int factor = rank - 2;
@@ -366,20 +374,20 @@ inline int unitsOf(int side) {
 // favours seldom wins. Only endings: with so few pieces the phase leaves the middlegame
 // part next to nothing, and the whole score is scaled.
 // Asked only where evaluateStrong's test below lets some ending through.
-DRASK_NOINLINE int endgameScale(const Sides& sides, int strong) {
+DRASK_NOINLINE int endgameScale(int strong) {
     const int weak = strong ^ 1;
     const int strongUnits = unitsOf(strong), weakUnits = unitsOf(weak);
-    if (!sides.pawns[strong]) {
+    if (!pawnsOf(strong)) {
         // Without pawns a lone minor piece, or two knights against a bare king, cannot mate;
         // a lead of a minor piece's worth or less seldom wins.
         if (strongUnits <= BISHOP_UNITS) return 0;
-        if (strongUnits == 2 * KNIGHT_UNITS && bitCnt(sides.knights[strong]) == 2 && weakUnits == 0 && !sides.pawns[weak])
+        if (strongUnits == 2 * KNIGHT_UNITS && bitCnt(knightsOf(strong)) == 2 && weakUnits == 0 && !pawnsOf(weak))
             return 0;
         if (strongUnits - weakUnits <= BISHOP_UNITS) return SCALE_FULL / 8;
     }
     // Opposite-coloured bishops, one a side and no other pieces.
-    if (strongUnits == BISHOP_UNITS && weakUnits == BISHOP_UNITS && bitCnt(sides.bishops[0]) == 1 &&
-        bitCnt(sides.bishops[1]) == 1 && onBothColours(sides.bishops[0] | sides.bishops[1]))
+    if (strongUnits == BISHOP_UNITS && weakUnits == BISHOP_UNITS && bitCnt(bishopsOf(SIDE_WHITE)) == 1 &&
+        bitCnt(bishopsOf(SIDE_BLACK)) == 1 && onBothColours(bishopsOf(SIDE_WHITE) | bishopsOf(SIDE_BLACK)))
         return SCALE_FULL * 3 / 8;
     return SCALE_FULL;
 }
@@ -398,19 +406,6 @@ int evaluateStrong(EvalTrace* trace) {
     }
 
     Sides sides;
-    sides.pawns[0] = board.whitePawns;
-    sides.pawns[1] = board.blackPawns;
-    sides.knights[0] = board.whiteKnights;
-    sides.knights[1] = board.blackKnights;
-    sides.bishops[0] = board.whiteBishops;
-    sides.bishops[1] = board.blackBishops;
-    sides.rooks[0] = board.whiteRooks;
-    sides.rooks[1] = board.blackRooks;
-    sides.queens[0] = board.whiteQueens;
-    sides.queens[1] = board.blackQueens;
-    sides.pieces[0] = board.whitePieces;
-    sides.pieces[1] = board.blackPieces;
-    sides.occupied = board.occupiedSquares;
     // A missing king reads as h8, the answer firstOne gives for an empty set.
     sides.king[0] = static_cast<int>(firstOne(board.whiteKing));
     sides.king[1] = static_cast<int>(firstOne(board.blackKing));
@@ -440,8 +435,8 @@ int evaluateStrong(EvalTrace* trace) {
     BitMap passers[2];
     if constexpr (TRACE) {
         PawnTerms p;
-        pawnTermsOf<SIDE_WHITE>(p, sides);
-        pawnTermsOf<SIDE_BLACK>(p, sides);
+        pawnTermsOf<SIDE_WHITE>(p);
+        pawnTermsOf<SIDE_BLACK>(p);
         KingTerms k;
         kingTermsOf<SIDE_WHITE>(k, sides);
         kingTermsOf<SIDE_BLACK>(k, sides);
@@ -455,13 +450,13 @@ int evaluateStrong(EvalTrace* trace) {
         }
     } else {
         StrongPawnEntry& pawns =
-            strongPawnCache[pawnCacheSlot(sides.pawns[0], sides.pawns[1], 0, STRONG_PAWN_CACHE_BITS)];
-        if (pawns.pawns[0] != sides.pawns[0] || pawns.pawns[1] != sides.pawns[1])
-            computeStrongPawnEntry(pawns, sides);
+            strongPawnCache[pawnCacheSlot(pawnsOf(SIDE_WHITE), pawnsOf(SIDE_BLACK), 0, STRONG_PAWN_CACHE_BITS)];
+        if (pawns.pawns[0] != pawnsOf(SIDE_WHITE) || pawns.pawns[1] != pawnsOf(SIDE_BLACK))
+            computeStrongPawnEntry(pawns);
         const uint32_t tag = strongKingTag(sides.king[0], sides.king[1]);
         StrongKingEntry& kings =
-            strongKingCache[pawnCacheSlot(sides.pawns[0], sides.pawns[1], tag, STRONG_KING_CACHE_BITS)];
-        if (kings.tag != tag || kings.pawns[0] != sides.pawns[0] || kings.pawns[1] != sides.pawns[1])
+            strongKingCache[pawnCacheSlot(pawnsOf(SIDE_WHITE), pawnsOf(SIDE_BLACK), tag, STRONG_KING_CACHE_BITS)];
+        if (kings.tag != tag || kings.pawns[0] != pawnsOf(SIDE_WHITE) || kings.pawns[1] != pawnsOf(SIDE_BLACK))
             computeStrongKingEntry(kings, sides, tag);
         acc.total += pawns.score + kings.score;
         passers[0] = pawns.passers[0];
@@ -470,8 +465,8 @@ int evaluateStrong(EvalTrace* trace) {
     acc.add(whiteToMove ? SIDE_WHITE : SIDE_BLACK, TERM_TEMPO, w.tempo);
 
     Attacks att[2];
-    att[0].byKind[PAWN] = pawnAttackSet<SIDE_WHITE>(sides.pawns[0]);
-    att[1].byKind[PAWN] = pawnAttackSet<SIDE_BLACK>(sides.pawns[1]);
+    att[0].byKind[PAWN] = pawnAttackSet<SIDE_WHITE>(pawnsOf(SIDE_WHITE));
+    att[1].byKind[PAWN] = pawnAttackSet<SIDE_BLACK>(pawnsOf(SIDE_BLACK));
     att[0].byKind[KING] = kingAttacks[sides.king[0]];
     att[1].byKind[KING] = kingAttacks[sides.king[1]];
     piecesOf<SIDE_WHITE, TRACE>(sides, passers, att, acc);
@@ -490,7 +485,7 @@ int evaluateStrong(EvalTrace* trace) {
     // The scaled endings are those where the side ahead has no pawns, and a bishop against a
     // bishop (one minor piece a side: phase 2); every other position keeps the full scale.
     const int strong = eg > 0 ? SIDE_WHITE : SIDE_BLACK;
-    const int scale = eg != 0 && (!sides.pawns[strong] || phase == 2) ? endgameScale(sides, strong) : SCALE_FULL;
+    const int scale = eg != 0 && (!pawnsOf(strong) || phase == 2) ? endgameScale(strong) : SCALE_FULL;
     const int white = (mgOf(total) * phase + eg * (PHASE_FULL - phase)) / PHASE_FULL * scale / SCALE_FULL;
     if constexpr (TRACE) {
         trace->phase = phase;
