@@ -19,7 +19,7 @@ constexpr BitMap FILE_H = FILE_A << 7;
 constexpr BitMap RANK_1 = 0xFFULL;
 
 // Kinds as the weight arrays index them.
-constexpr int PAWN = 0, KNIGHT = 1, BISHOP = 2, ROOK = 3, QUEEN = 4, KING = 5;
+constexpr int PAWN = 0, KNIGHT = 1, BISHOP = 2, ROOK = 3, QUEEN = 4;
 
 // Danger units of a king attack are held below this, so that their square stays far from
 // the packed halves' bounds.
@@ -187,7 +187,7 @@ DRASK_NOINLINE void computeStrongKingEntry(StrongKingEntry& e, const Sides& side
 // Everything one side's pieces attack, by kind, and what the side's king safety and threats
 // need of the other side.
 struct Attacks {
-    BitMap byKind[6];
+    BitMap byKind[QUEEN + 1];   // pawns to queens; the king's reach is only in all
     BitMap all;
     int kingAttackers;    // pieces of this side reaching the enemy king's zone
     int kingDanger;       // their danger units
@@ -214,8 +214,8 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     const BitMap mobilityArea = ~(pawnsOf(US) | squareBit[sides.king[US]] | theirPawnAttacks);
     const BitMap kingZone = kingAttacks[theirKing] | squareBit[theirKing];
     const BitMap ownPawnAttacks = att[US].byKind[PAWN];
-    // Gathered here and written to att[US] at the end, every field of it but the pawns' and
-    // the king's reach (which the caller sets).
+    // Gathered here and written to att[US] at the end, every field of it but the pawns'
+    // reach (which the caller sets).
     BitMap reachOf[QUEEN + 1] = {};
     int kingAttackers = 0, kingDanger = 0;
     auto kingAttack = [&](BitMap reach, int kind) {
@@ -296,6 +296,8 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     for (int kind = KNIGHT; kind <= QUEEN; kind++) mine.byKind[kind] = reachOf[kind];
     mine.kingAttackers = kingAttackers;
     mine.kingDanger = kingDanger;
+    mine.all = ownPawnAttacks | kingAttacks[sides.king[US]] | reachOf[KNIGHT] | reachOf[BISHOP] | reachOf[ROOK] |
+               reachOf[QUEEN];
 }
 
 // The kind, as the threat weights index it, of the piece on square s: a pawn or a piece
@@ -467,12 +469,8 @@ int evaluateStrong(EvalTrace* trace) {
     Attacks att[2];
     att[0].byKind[PAWN] = pawnAttackSet<SIDE_WHITE>(pawnsOf(SIDE_WHITE));
     att[1].byKind[PAWN] = pawnAttackSet<SIDE_BLACK>(pawnsOf(SIDE_BLACK));
-    att[0].byKind[KING] = kingAttacks[sides.king[0]];
-    att[1].byKind[KING] = kingAttacks[sides.king[1]];
     piecesOf<SIDE_WHITE, TRACE>(sides, passers, att, acc);
     piecesOf<SIDE_BLACK, TRACE>(sides, passers, att, acc);
-    for (Attacks& a : att)
-        a.all = a.byKind[PAWN] | a.byKind[KNIGHT] | a.byKind[BISHOP] | a.byKind[ROOK] | a.byKind[QUEEN] | a.byKind[KING];
     attackTermsOf<SIDE_WHITE, TRACE>(sides, passers, att, acc);
     attackTermsOf<SIDE_BLACK, TRACE>(sides, passers, att, acc);
 
@@ -486,7 +484,8 @@ int evaluateStrong(EvalTrace* trace) {
     // bishop (one minor piece a side: phase 2); every other position keeps the full scale.
     const int strong = eg > 0 ? SIDE_WHITE : SIDE_BLACK;
     const int scale = eg != 0 && (!pawnsOf(strong) || phase == 2) ? endgameScale(strong) : SCALE_FULL;
-    const int white = (mgOf(total) * phase + eg * (PHASE_FULL - phase)) / PHASE_FULL * scale / SCALE_FULL;
+    const int tapered = (mgOf(total) * phase + eg * (PHASE_FULL - phase)) / PHASE_FULL;
+    const int white = scale == SCALE_FULL ? tapered : tapered * scale / SCALE_FULL;
     if constexpr (TRACE) {
         trace->phase = phase;
         trace->scale = scale;
