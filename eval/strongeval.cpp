@@ -7,6 +7,7 @@
 #include "eval/evaluate.h"
 #include "eval/pstables.h"
 #include "eval/strongweights.h"
+#include "util/platform.h"
 
 const char* const evalTermNames[TERM_COUNT] = {
     "Material", "Piece squares", "Pawns", "Passed pawns", "Knights", "Bishops",
@@ -204,8 +205,16 @@ struct Accumulator {
     }
 };
 
+// The number of squares of a set: with the processor's instruction where the caller is
+// compiled for it (see evaluateFull), otherwise by bitCnt.
+template <bool POPCOUNT>
+DRASK_ALWAYS_INLINE inline int countOf(BitMap set) {
+    if constexpr (POPCOUNT) return __builtin_popcountll(set);
+    else return bitCnt(set);
+}
+
 // Pieces, mobility, outposts, rook files and the king attack of side US.
-template <int US, bool TRACE>
+template <int US, bool TRACE, bool POPCOUNT>
 void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2], Accumulator<TRACE>& acc) {
     constexpr int THEM = US ^ 1;
     const StrongWeights& w = strongWeights;
@@ -222,7 +231,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         const BitMap hits = reach & kingZone;
         if (!hits) return;
         kingAttackers++;
-        kingDanger += mgOf(w.kingAttackUnits[kind - KNIGHT]) + mgOf(w.kingZoneAttack) * bitCnt(hits);
+        kingDanger += mgOf(w.kingAttackUnits[kind - KNIGHT]) + mgOf(w.kingZoneAttack) * countOf<POPCOUNT>(hits);
     };
     // Knights and bishops on a square no enemy pawn can ever attack, defended by a pawn,
     // on ranks 4 to 6 seen from their side.
@@ -241,7 +250,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
         const BitMap reach = knightAttacks[s];
         reachOf[KNIGHT] |= reach;
-        acc.add(US, TERM_MOBILITY, w.knightMobility[bitCnt(reach & mobilityArea)]);
+        acc.add(US, TERM_MOBILITY, w.knightMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
         if (outpost(s)) acc.add(US, TERM_KNIGHTS, w.knightOutpost);
         kingAttack(reach, KNIGHT);
     });
@@ -253,7 +262,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
         const BitMap reach = bishopReach(s, board.occupiedSquares);
         reachOf[BISHOP] |= reach;
-        acc.add(US, TERM_MOBILITY, w.bishopMobility[bitCnt(reach & mobilityArea)]);
+        acc.add(US, TERM_MOBILITY, w.bishopMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
         if (outpost(s)) acc.add(US, TERM_BISHOPS, w.bishopOutpost);
         kingAttack(reach, BISHOP);
     });
@@ -266,7 +275,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
         const BitMap reach = rookReach(s, board.occupiedSquares);
         reachOf[ROOK] |= reach;
-        acc.add(US, TERM_MOBILITY, w.rookMobility[bitCnt(reach & mobilityArea)]);
+        acc.add(US, TERM_MOBILITY, w.rookMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
         const BitMap file = FILE_A << (s & 7);
         if (!(file & pawnsOf(US)))
             acc.add(US, TERM_ROOKS, (file & pawnsOf(THEM)) ? w.rookHalfOpenFile : w.rookOpenFile);
@@ -283,7 +292,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
         const BitMap reach = bishopReach(s, board.occupiedSquares) | rookReach(s, board.occupiedSquares);
         reachOf[QUEEN] |= reach;
-        acc.add(US, TERM_MOBILITY, w.queenMobility[bitCnt(reach & mobilityArea)]);
+        acc.add(US, TERM_MOBILITY, w.queenMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
         kingAttack(reach, QUEEN);
     });
 
@@ -394,8 +403,10 @@ DRASK_NOINLINE int endgameScale(int strong) {
     return SCALE_FULL;
 }
 
-template <bool TRACE>
-int evaluateStrong(EvalTrace* trace) {
+// Inlined into each of its callers below, so that the population counts take the form
+// each is compiled for.
+template <bool TRACE, bool POPCOUNT>
+DRASK_ALWAYS_INLINE inline int evaluateStrong(EvalTrace* trace) {
     const int32_t* const count = board.pieceCount;
     const bool whiteToMove = board.sideToMove == SIDE_WHITE;
     if constexpr (TRACE) *trace = EvalTrace{};
@@ -469,8 +480,8 @@ int evaluateStrong(EvalTrace* trace) {
     Attacks att[2];
     att[0].byKind[PAWN] = pawnAttackSet<SIDE_WHITE>(pawnsOf(SIDE_WHITE));
     att[1].byKind[PAWN] = pawnAttackSet<SIDE_BLACK>(pawnsOf(SIDE_BLACK));
-    piecesOf<SIDE_WHITE, TRACE>(sides, passers, att, acc);
-    piecesOf<SIDE_BLACK, TRACE>(sides, passers, att, acc);
+    piecesOf<SIDE_WHITE, TRACE, POPCOUNT>(sides, passers, att, acc);
+    piecesOf<SIDE_BLACK, TRACE, POPCOUNT>(sides, passers, att, acc);
     attackTermsOf<SIDE_WHITE, TRACE>(sides, passers, att, acc);
     attackTermsOf<SIDE_BLACK, TRACE>(sides, passers, att, acc);
 
@@ -502,6 +513,29 @@ constexpr int EVAL_CACHE_BITS = 15;
 constexpr uint64_t EVAL_CACHE_SCORE_BITS = 0xFFFF;
 uint64_t evalCache[1 << EVAL_CACHE_BITS];
 
+// The whole evaluation without the caches in front, in two builds: one that counts with the
+// processor's population count instruction, for the processors that have one (the
+// platform tells), and one that counts by bitCnt. The first call chooses.
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+__attribute__((target("popcnt"))) int evaluateWithPopcount() { return evaluateStrong<false, true>(nullptr); }
+#define DRASK_POPCOUNT_BUILD 1
+#else
+#define DRASK_POPCOUNT_BUILD 0
+#endif
+int evaluateWithBitCnt() { return evaluateStrong<false, false>(nullptr); }
+
+int chooseEvaluation();
+int (*evaluateFull)() = chooseEvaluation;
+
+int chooseEvaluation() {
+#if DRASK_POPCOUNT_BUILD
+    evaluateFull = platformHasPopcount() ? evaluateWithPopcount : evaluateWithBitCnt;
+#else
+    evaluateFull = evaluateWithBitCnt;
+#endif
+    return evaluateFull();
+}
+
 }  // namespace
 
 void clearStrongPawnCache() {
@@ -517,10 +551,10 @@ int strongEvaluate() {
     // The empty entry is 0: a key with no bits above the score's is never kept.
     if (check != 0 && (entry & ~EVAL_CACHE_SCORE_BITS) == check)
         return static_cast<int16_t>(static_cast<uint16_t>(entry & EVAL_CACHE_SCORE_BITS));
-    const int score = evaluateStrong<false>(nullptr);
+    const int score = evaluateFull();
     if (check != 0 && score >= INT16_MIN && score <= INT16_MAX)
         entry = check | static_cast<uint16_t>(static_cast<int16_t>(score));
     return score;
 }
 
-int strongEvaluateTraced(EvalTrace& trace) { return evaluateStrong<true>(&trace); }
+int strongEvaluateTraced(EvalTrace& trace) { return evaluateStrong<true, false>(&trace); }
