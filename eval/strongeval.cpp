@@ -383,8 +383,8 @@ inline int unitsOf(int side) {
 
 // The scale of the score, out of SCALE_FULL, in endings that the side the endgame part
 // favours seldom wins. Only endings: with so few pieces the phase leaves the middlegame
-// part next to nothing, and the whole score is scaled.
-// Asked only where evaluateStrong's test below lets some ending through.
+// part next to nothing, and the whole score is scaled. Out of line: evaluateStrong asks
+// only where one of these endings can be on the board.
 DRASK_NOINLINE int endgameScale(int strong) {
     const int weak = strong ^ 1;
     const int strongUnits = unitsOf(strong), weakUnits = unitsOf(weak);
@@ -492,7 +492,7 @@ DRASK_ALWAYS_INLINE inline int evaluateStrong(EvalTrace* trace) {
     if (phase > PHASE_FULL) phase = PHASE_FULL;
     const int eg = egOf(total);
     // The scaled endings are those where the side ahead has no pawns, and a bishop against a
-    // bishop (one minor piece a side: phase 2); every other position keeps the full scale.
+    // bishop (one minor piece a side, so phase 2); every other position keeps the full scale.
     const int strong = eg > 0 ? SIDE_WHITE : SIDE_BLACK;
     const int scale = eg != 0 && (!pawnsOf(strong) || phase == 2) ? endgameScale(strong) : SCALE_FULL;
     const int tapered = (mgOf(total) * phase + eg * (PHASE_FULL - phase)) / PHASE_FULL;
