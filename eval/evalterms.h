@@ -20,8 +20,10 @@ inline bool onBothColours(BitMap set) {
 
 #if defined(__GNUC__)
 #define DRASK_NOINLINE __attribute__((noinline))
+#define DRASK_ALWAYS_INLINE __attribute__((always_inline))
 #else
 #define DRASK_NOINLINE
+#define DRASK_ALWAYS_INLINE
 #endif
 
 // Dead draws recognised without pawns on the board: bare kings, a lone knight, and

@@ -7,6 +7,7 @@
 #include "eval/evaluate.h"
 #include "eval/pstables.h"
 #include "eval/strongweights.h"
+#include "util/platform.h"
 
 const char* const evalTermNames[TERM_COUNT] = {
     "Material", "Piece squares", "Pawns", "Passed pawns", "Knights", "Bishops",
@@ -19,7 +20,7 @@ constexpr BitMap FILE_H = FILE_A << 7;
 constexpr BitMap RANK_1 = 0xFFULL;
 
 // Kinds as the weight arrays index them.
-constexpr int PAWN = 0, KNIGHT = 1, BISHOP = 2, ROOK = 3, QUEEN = 4, KING = 5;
+constexpr int PAWN = 0, KNIGHT = 1, BISHOP = 2, ROOK = 3, QUEEN = 4;
 
 // Danger units of a king attack are held below this, so that their square stays far from
 // the packed halves' bounds.
@@ -47,42 +48,68 @@ inline BitMap forwardRay(int s) {
 inline BitMap bishopReach(int s, BitMap occupied) { return slideDiagA1H8(s, occupied) | slideDiagA8H1(s, occupied); }
 inline BitMap rookReach(int s, BitMap occupied) { return slideRank(s, occupied) | slideFile(s, occupied); }
 
-// The pieces of both sides by kind, read once from the board.
+// The pieces of a side by kind, read from the board where they are asked for (a copy of
+// them all would cost its stores on every evaluation).
+inline BitMap pawnsOf(int side) { return side == SIDE_WHITE ? board.whitePawns : board.blackPawns; }
+inline BitMap knightsOf(int side) { return side == SIDE_WHITE ? board.whiteKnights : board.blackKnights; }
+inline BitMap bishopsOf(int side) { return side == SIDE_WHITE ? board.whiteBishops : board.blackBishops; }
+inline BitMap rooksOf(int side) { return side == SIDE_WHITE ? board.whiteRooks : board.blackRooks; }
+inline BitMap queensOf(int side) { return side == SIDE_WHITE ? board.whiteQueens : board.blackQueens; }
+inline BitMap sidePiecesOf(int side) { return side == SIDE_WHITE ? board.whitePieces : board.blackPieces; }
+
+// The king squares, found once an evaluation.
 struct Sides {
-    BitMap pawns[2], knights[2], bishops[2], rooks[2], queens[2], pieces[2];
     int king[2];
-    BitMap occupied;
 };
 
-// The terms that read only the pawn sets and the two king squares: pawn structure, the
-// passed pawns' rank bonus, the pawns' piece-square and nearness values, the king's shelter.
-// An entry is used only when pawns and kings equal its own, as in the classic cache.
+// The terms that read only the pawn sets: structure, the passed pawns' rank bonus and the
+// pawns' piece-square values; and the passed pawns themselves.
+struct PawnTerms {
+    Score structure[2], passed[2], squares[2];
+    BitMap passers[2];
+};
+
+// The terms that read the pawn sets and the two king squares: the pawns' nearness to
+// either king and the king's shelter. Kept apart from the pawn-only ones, so that a king
+// move leaves those cached.
+struct KingTerms {
+    Score nearness[2], shelter[2];
+};
+
+// The cached forms hold the sum of White's terms minus Black's (Score addition is exact).
+// An entry is used only when the pawns (and the kings) equal its own. An empty pawn entry
+// is that of no pawns at all, which is right for them: nothing to count, no passers.
 struct StrongPawnEntry {
     BitMap pawns[2];
     BitMap passers[2];
-    uint32_t tag;   // king squares; 0 for an empty entry
-    Score structure[2], passed[2], squares[2], shelter[2];
+    Score score;
 };
+struct StrongKingEntry {
+    BitMap pawns[2];
+    uint32_t tag;   // king squares; 0 for an empty entry
+    Score score;
+};
+static_assert(sizeof(StrongKingEntry) == 24, "king entry layout");
 
 constexpr int STRONG_PAWN_CACHE_BITS = 14;
+constexpr int STRONG_KING_CACHE_BITS = 14;
 StrongPawnEntry strongPawnCache[1 << STRONG_PAWN_CACHE_BITS];
+StrongKingEntry strongKingCache[1 << STRONG_KING_CACHE_BITS];
 
-inline uint32_t strongPawnTag(int wk, int bk) {
+inline uint32_t strongKingTag(int wk, int bk) {
     return static_cast<uint32_t>(wk) | static_cast<uint32_t>(bk) << 6 | 1u << 13;
 }
 
 template <int US>
-void pawnTermsOf(StrongPawnEntry& e, const Sides& sides) {
+void pawnTermsOf(PawnTerms& t) {
     constexpr int THEM = US ^ 1;
     const StrongWeights& w = strongWeights;
-    const BitMap own = sides.pawns[US], their = sides.pawns[THEM];
-    const int ownKing = sides.king[US], theirKing = sides.king[THEM];
-    Score structure = 0, passed = 0, squares = 0, shelter = 0;
+    const BitMap own = pawnsOf(US), their = pawnsOf(THEM);
+    Score structure = 0, passed = 0, squares = 0;
     BitMap passers = 0;
     forEachSquare(own, [&](int s) {
         const int pst = US == SIDE_WHITE ? pawnTableWhite[s] : pawnTableBlack[s];
-        squares += S(pst, pst) + S(pawnNearEnemyKing[distance[s][theirKing]], pawnNearEnemyKing[distance[s][theirKing]]) +
-                   S(0, pawnNearOwnKing[distance[s][ownKing]]);
+        squares += S(pst, pst);
         const bool isPassed = US == SIDE_WHITE ? isPassedWhite(s, their) : isPassedBlack(s, their);
         if (isPassed) {
             passers |= squareBit[s];
@@ -96,6 +123,23 @@ void pawnTermsOf(StrongPawnEntry& e, const Sides& sides) {
         if (pawnAttackersOf<US>(s) & own) structure += w.pawnSupported;
         const BitMap beside = ((squareBit[s] << 1) & ~FILE_A) | ((squareBit[s] >> 1) & ~FILE_H);
         if (beside & own) structure += w.pawnPhalanx;
+    });
+    t.passers[US] = passers;
+    t.structure[US] = structure;
+    t.passed[US] = passed;
+    t.squares[US] = squares;
+}
+
+template <int US>
+void kingTermsOf(KingTerms& t, const Sides& sides) {
+    constexpr int THEM = US ^ 1;
+    const StrongWeights& w = strongWeights;
+    const BitMap own = pawnsOf(US), their = pawnsOf(THEM);
+    const int ownKing = sides.king[US], theirKing = sides.king[THEM];
+    Score nearness = 0, shelter = 0;
+    forEachSquare(own, [&](int s) {
+        const int toEnemy = pawnNearEnemyKing[distance[s][theirKing]];
+        nearness += S(toEnemy, toEnemy) + S(0, pawnNearOwnKing[distance[s][ownKing]]);
     });
 
     // The king's shelter: the shield squares of the classic term, then per file at the king
@@ -115,115 +159,140 @@ void pawnTermsOf(StrongPawnEntry& e, const Sides& sides) {
             shelter += w.pawnStorm[steps & 7];
         }
     }
-    e.passers[US] = passers;
-    e.structure[US] = structure;
-    e.passed[US] = passed;
-    e.squares[US] = squares;
-    e.shelter[US] = shelter;
+    t.nearness[US] = nearness;
+    t.shelter[US] = shelter;
 }
 
-void computeStrongPawnEntry(StrongPawnEntry& e, const Sides& sides, uint32_t tag) {
-    pawnTermsOf<SIDE_WHITE>(e, sides);
-    pawnTermsOf<SIDE_BLACK>(e, sides);
-    e.pawns[0] = sides.pawns[0];
-    e.pawns[1] = sides.pawns[1];
+// Out of line: asked on cache misses only, they would crowd the registers of the rest.
+DRASK_NOINLINE void computeStrongPawnEntry(StrongPawnEntry& e) {
+    PawnTerms t;
+    pawnTermsOf<SIDE_WHITE>(t);
+    pawnTermsOf<SIDE_BLACK>(t);
+    e.pawns[0] = pawnsOf(SIDE_WHITE);
+    e.pawns[1] = pawnsOf(SIDE_BLACK);
+    e.passers[0] = t.passers[0];
+    e.passers[1] = t.passers[1];
+    e.score = (t.structure[0] + t.passed[0] + t.squares[0]) - (t.structure[1] + t.passed[1] + t.squares[1]);
+}
+
+DRASK_NOINLINE void computeStrongKingEntry(StrongKingEntry& e, const Sides& sides, uint32_t tag) {
+    KingTerms t;
+    kingTermsOf<SIDE_WHITE>(t, sides);
+    kingTermsOf<SIDE_BLACK>(t, sides);
+    e.pawns[0] = pawnsOf(SIDE_WHITE);
+    e.pawns[1] = pawnsOf(SIDE_BLACK);
     e.tag = tag;
+    e.score = (t.nearness[0] + t.shelter[0]) - (t.nearness[1] + t.shelter[1]);
 }
 
 // Everything one side's pieces attack, by kind, and what the side's king safety and threats
 // need of the other side.
 struct Attacks {
-    BitMap byKind[6];
+    BitMap byKind[QUEEN + 1];   // pawns to queens; the king's reach is only in all
     BitMap all;
     int kingAttackers;    // pieces of this side reaching the enemy king's zone
     int kingDanger;       // their danger units
 };
 
+// White's terms minus Black's as one running sum; the trace keeps them apart as well.
 template <bool TRACE>
 struct Accumulator {
-    Score side[2] = {0, 0};
+    Score total = 0;
     EvalTrace* trace;
     void add(int us, EvalTerm term, Score s) {
-        side[us] += s;
+        total += us == SIDE_WHITE ? s : -s;
         if constexpr (TRACE) trace->terms[term][us] += s;
     }
 };
 
+// The number of squares of a set: with the processor's instruction where the caller is
+// compiled for it (see evaluateFull), otherwise by bitCnt.
+template <bool POPCOUNT>
+DRASK_ALWAYS_INLINE inline int countOf(BitMap set) {
+    if constexpr (POPCOUNT) return __builtin_popcountll(set);
+    else return bitCnt(set);
+}
+
 // Pieces, mobility, outposts, rook files and the king attack of side US.
-template <int US, bool TRACE>
-void piecesOf(const Sides& sides, const StrongPawnEntry& pawns, Attacks (&att)[2], Accumulator<TRACE>& acc) {
+template <int US, bool TRACE, bool POPCOUNT>
+void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2], Accumulator<TRACE>& acc) {
     constexpr int THEM = US ^ 1;
     const StrongWeights& w = strongWeights;
     const int theirKing = sides.king[THEM];
     const BitMap theirPawnAttacks = att[THEM].byKind[PAWN];
-    const BitMap mobilityArea = ~(sides.pawns[US] | squareBit[sides.king[US]] | theirPawnAttacks);
+    const BitMap mobilityArea = ~(pawnsOf(US) | squareBit[sides.king[US]] | theirPawnAttacks);
     const BitMap kingZone = kingAttacks[theirKing] | squareBit[theirKing];
     const BitMap ownPawnAttacks = att[US].byKind[PAWN];
-    Attacks& mine = att[US];
+    // Gathered here and written to att[US] at the end, every field of it but the pawns'
+    // reach (which the caller sets).
+    BitMap reachOf[QUEEN + 1] = {};
+    int kingAttackers = 0, kingDanger = 0;
     auto kingAttack = [&](BitMap reach, int kind) {
         const BitMap hits = reach & kingZone;
         if (!hits) return;
-        mine.kingAttackers++;
-        mine.kingDanger += mgOf(w.kingAttackUnits[kind - KNIGHT]) + mgOf(w.kingZoneAttack) * bitCnt(hits);
+        kingAttackers++;
+        kingDanger += mgOf(w.kingAttackUnits[kind - KNIGHT]) + mgOf(w.kingZoneAttack) * countOf<POPCOUNT>(hits);
     };
     // Knights and bishops on a square no enemy pawn can ever attack, defended by a pawn,
     // on ranks 4 to 6 seen from their side.
+    const BitMap ranksFourToSix = US == SIDE_WHITE ? RANK_1 << 24 | RANK_1 << 32 | RANK_1 << 40
+                                                   : RANK_1 << 16 | RANK_1 << 24 | RANK_1 << 32;
+    const BitMap defended = ownPawnAttacks & ranksFourToSix;
     auto outpost = [&](int s) {
-        const int rank = relativeRank<US>(s);
-        if (rank < 3 || rank > 5 || !(ownPawnAttacks & squareBit[s])) return false;
+        if (!hasSquare(defended, static_cast<unsigned>(s))) return false;
         const BitMap span = (US == SIDE_WHITE ? passedWhite[s] : passedBlack[s]) & ~fileMask[s];
-        return !(span & sides.pawns[THEM]);
+        return !(span & pawnsOf(THEM));
     };
 
-    forEachSquare(sides.knights[US], [&](int s) {
+    forEachSquare(knightsOf(US), [&](int s) {
         const int pst = US == SIDE_WHITE ? knightTableWhite[s] : knightTableBlack[s];
         const int nearness = knightNearKing[distance[s][theirKing]];
         acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
         const BitMap reach = knightAttacks[s];
-        mine.byKind[KNIGHT] |= reach;
-        acc.add(US, TERM_MOBILITY, w.knightMobility[bitCnt(reach & mobilityArea)]);
+        reachOf[KNIGHT] |= reach;
+        acc.add(US, TERM_MOBILITY, w.knightMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
         if (outpost(s)) acc.add(US, TERM_KNIGHTS, w.knightOutpost);
         kingAttack(reach, KNIGHT);
     });
 
-    if (onBothColours(sides.bishops[US])) acc.add(US, TERM_BISHOPS, w.bishopPair);
-    forEachSquare(sides.bishops[US], [&](int s) {
+    if (onBothColours(bishopsOf(US))) acc.add(US, TERM_BISHOPS, w.bishopPair);
+    forEachSquare(bishopsOf(US), [&](int s) {
         const int pst = US == SIDE_WHITE ? bishopTableWhite[s] : bishopTableBlack[s];
         const int nearness = bishopNearKing[distance[s][theirKing]];
         acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
-        const BitMap reach = bishopReach(s, sides.occupied);
-        mine.byKind[BISHOP] |= reach;
-        acc.add(US, TERM_MOBILITY, w.bishopMobility[bitCnt(reach & mobilityArea)]);
+        const BitMap reach = bishopReach(s, board.occupiedSquares);
+        reachOf[BISHOP] |= reach;
+        acc.add(US, TERM_MOBILITY, w.bishopMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
         if (outpost(s)) acc.add(US, TERM_BISHOPS, w.bishopOutpost);
         kingAttack(reach, BISHOP);
     });
 
     const BitMap seventh = US == SIDE_WHITE ? RANK_1 << 48 : RANK_1 << 8;
     const BitMap eighth = US == SIDE_WHITE ? RANK_1 << 56 : RANK_1;
-    forEachSquare(sides.rooks[US], [&](int s) {
+    forEachSquare(rooksOf(US), [&](int s) {
         const int pst = US == SIDE_WHITE ? rookTableWhite[s] : rookTableBlack[s];
         const int nearness = rookNearKing[distance[s][theirKing]];
         acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
-        const BitMap reach = rookReach(s, sides.occupied);
-        mine.byKind[ROOK] |= reach;
-        acc.add(US, TERM_MOBILITY, w.rookMobility[bitCnt(reach & mobilityArea)]);
+        const BitMap reach = rookReach(s, board.occupiedSquares);
+        reachOf[ROOK] |= reach;
+        acc.add(US, TERM_MOBILITY, w.rookMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
         const BitMap file = FILE_A << (s & 7);
-        if (!(file & sides.pawns[US]))
-            acc.add(US, TERM_ROOKS, (file & sides.pawns[THEM]) ? w.rookHalfOpenFile : w.rookOpenFile);
-        if ((squareBit[s] & seventh) && ((sides.pawns[THEM] & seventh) || (squareBit[theirKing] & eighth)))
+        if (!(file & pawnsOf(US)))
+            acc.add(US, TERM_ROOKS, (file & pawnsOf(THEM)) ? w.rookHalfOpenFile : w.rookOpenFile);
+        if ((squareBit[s] & seventh) && ((pawnsOf(THEM) & seventh) || (squareBit[theirKing] & eighth)))
             acc.add(US, TERM_ROOKS, w.rookSeventh);
         // Below an own passed pawn of its file, as in the classic evaluation.
-        if (pawns.passers[US] & forwardRay<US>(s)) acc.add(US, TERM_ROOKS, w.rookBehindPasser);
+        if (passers[US] & forwardRay<US>(s)) acc.add(US, TERM_ROOKS, w.rookBehindPasser);
         kingAttack(reach, ROOK);
     });
 
-    forEachSquare(sides.queens[US], [&](int s) {
+    forEachSquare(queensOf(US), [&](int s) {
         const int pst = US == SIDE_WHITE ? queenTableWhite[s] : queenTableBlack[s];
         const int nearness = queenNearKing[distance[s][theirKing]];
         acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
-        const BitMap reach = bishopReach(s, sides.occupied) | rookReach(s, sides.occupied);
-        mine.byKind[QUEEN] |= reach;
-        acc.add(US, TERM_MOBILITY, w.queenMobility[bitCnt(reach & mobilityArea)]);
+        const BitMap reach = bishopReach(s, board.occupiedSquares) | rookReach(s, board.occupiedSquares);
+        reachOf[QUEEN] |= reach;
+        acc.add(US, TERM_MOBILITY, w.queenMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
         kingAttack(reach, QUEEN);
     });
 
@@ -231,12 +300,27 @@ void piecesOf(const Sides& sides, const StrongPawnEntry& pawns, Attacks (&att)[2
     const int kingMg = US == SIDE_WHITE ? kingTableWhite[ownKing] : kingTableBlack[ownKing];
     const int kingEg = US == SIDE_WHITE ? kingEndTableWhite[ownKing] : kingEndTableBlack[ownKing];
     acc.add(US, TERM_PIECE_SQUARES, S(kingMg, kingEg));
+
+    Attacks& mine = att[US];
+    for (int kind = KNIGHT; kind <= QUEEN; kind++) mine.byKind[kind] = reachOf[kind];
+    mine.kingAttackers = kingAttackers;
+    mine.kingDanger = kingDanger;
+    mine.all = ownPawnAttacks | kingAttacks[sides.king[US]] | reachOf[KNIGHT] | reachOf[BISHOP] | reachOf[ROOK] |
+               reachOf[QUEEN];
+}
+
+// The kind, as the threat weights index it, of the piece on square s: a pawn or a piece
+// other than a king (the threat sets hold no king; a king's code, like an empty square's,
+// reads as a pawn's, so that every index stays in the arrays).
+inline int threatKind(int s) {
+    constexpr int KIND_OF_CODE[8] = {PAWN, PAWN, PAWN, KNIGHT, PAWN, BISHOP, ROOK, QUEEN};
+    return KIND_OF_CODE[board.square[s] & 7];
 }
 
 // Side US's attack on the enemy king, its threats, and its passed pawns' free paths and
 // king distances (which read the pieces, so they are not cached with the pawns).
 template <int US, bool TRACE>
-void attackTermsOf(const Sides& sides, const StrongPawnEntry& pawns, const Attacks (&att)[2], Accumulator<TRACE>& acc) {
+void attackTermsOf(const Sides& sides, const BitMap (&passers)[2], const Attacks (&att)[2], Accumulator<TRACE>& acc) {
     constexpr int THEM = US ^ 1;
     const StrongWeights& w = strongWeights;
     const Attacks& mine = att[US];
@@ -247,9 +331,9 @@ void attackTermsOf(const Sides& sides, const StrongPawnEntry& pawns, const Attac
     // counted on top; the middlegame part grows with its square.
     const bool queenAtKing = (mine.byKind[QUEEN] & kingAttacks[theirKing]) != 0;
     if (mine.kingAttackers >= 2 || (mine.kingAttackers == 1 && queenAtKing)) {
-        const BitMap safe = ~(theirs.all | sides.pieces[US]);
-        const BitMap diagonal = bishopReach(theirKing, sides.occupied);
-        const BitMap straight = rookReach(theirKing, sides.occupied);
+        const BitMap safe = ~(theirs.all | sidePiecesOf(US));
+        const BitMap diagonal = bishopReach(theirKing, board.occupiedSquares);
+        const BitMap straight = rookReach(theirKing, board.occupiedSquares);
         int danger = mine.kingDanger;
         if (knightAttacks[theirKing] & mine.byKind[KNIGHT] & safe) danger += mgOf(w.kingSafeCheck[0]);
         if (diagonal & mine.byKind[BISHOP] & safe) danger += mgOf(w.kingSafeCheck[1]);
@@ -261,37 +345,25 @@ void attackTermsOf(const Sides& sides, const StrongPawnEntry& pawns, const Attac
                     S(-danger * danger * mgOf(w.kingDangerScale) / 256, -danger * egOf(w.kingDangerScale) / 16));
     }
 
-    // Threats: enemy pieces attacked by pawns, by lesser pieces, and hanging ones.
-    const BitMap theirNonKing = sides.pieces[THEM] & ~squareBit[theirKing];
-    const BitMap theirPieces = theirNonKing & ~sides.pawns[THEM];
-    const BitMap weak = theirNonKing & (~theirs.byKind[PAWN] | sides.rooks[THEM] | sides.queens[THEM]);
-    const BitMap minorReach = mine.byKind[KNIGHT] | mine.byKind[BISHOP];
-    const BitMap* const kinds[5] = {&sides.pawns[THEM], &sides.knights[THEM], &sides.bishops[THEM], &sides.rooks[THEM],
-                                    &sides.queens[THEM]};
-    // Most of these sets are empty: each is counted only when it is not.
-    for (int kind = KNIGHT; kind <= QUEEN; kind++) {
-        const BitMap byPawn = *kinds[kind] & mine.byKind[PAWN];
-        if (byPawn) acc.add(US, TERM_THREATS, w.threatByPawn[kind] * bitCnt(byPawn));
-    }
-    const BitMap weakByMinor = weak & minorReach;
-    const BitMap weakByRook = weak & mine.byKind[ROOK];
-    if (weakByMinor | weakByRook) {
-        for (int kind = PAWN; kind <= QUEEN; kind++) {
-            const BitMap byMinor = *kinds[kind] & weakByMinor;
-            if (byMinor) acc.add(US, TERM_THREATS, w.threatByMinor[kind] * bitCnt(byMinor));
-            const BitMap byRook = *kinds[kind] & weakByRook;
-            if (byRook) acc.add(US, TERM_THREATS, w.threatByRook[kind] * bitCnt(byRook));
-        }
-    }
-    const BitMap hanging = theirPieces & mine.all & ~theirs.all;
-    if (hanging) acc.add(US, TERM_THREATS, w.hanging * bitCnt(hanging));
+    // Threats: enemy pieces attacked by pawns, by lesser pieces, and hanging ones. The sets
+    // are mostly empty; each piece in them adds the weight of its kind.
+    const BitMap theirNonKing = sidePiecesOf(THEM) & ~squareBit[theirKing];
+    const BitMap theirPieces = theirNonKing & ~pawnsOf(THEM);
+    const BitMap weak = theirNonKing & (~theirs.byKind[PAWN] | rooksOf(THEM) | queensOf(THEM));
+    Score threats = 0;
+    forEachSquare(theirPieces & mine.byKind[PAWN], [&](int s) { threats += w.threatByPawn[threatKind(s)]; });
+    forEachSquare(weak & (mine.byKind[KNIGHT] | mine.byKind[BISHOP]),
+                  [&](int s) { threats += w.threatByMinor[threatKind(s)]; });
+    forEachSquare(weak & mine.byKind[ROOK], [&](int s) { threats += w.threatByRook[threatKind(s)]; });
+    forEachSquare(theirPieces & mine.all & ~theirs.all, [&](int) { threats += w.hanging; });
+    acc.add(US, TERM_THREATS, threats);
 
     // Passed pawns: the path to promotion free of pieces, and the kings' distances from the
     // square before the pawn, more so the further it stands.
-    forEachSquare(pawns.passers[US], [&](int s) {
+    forEachSquare(passers[US], [&](int s) {
         const int rank = relativeRank<US>(s);
         const BitMap path = forwardRay<US>(s);
-        if (!(path & sides.occupied)) acc.add(US, TERM_PASSED, w.passedFreePath[rank]);
+        if (!(path & board.occupiedSquares)) acc.add(US, TERM_PASSED, w.passedFreePath[rank]);
         if (rank >= 3 && rank <= 6) {
             const int front = US == SIDE_WHITE ? s + 8 : s - 8;
             const int factor = rank - 2;
@@ -302,43 +374,43 @@ void attackTermsOf(const Sides& sides, const StrongPawnEntry& pawns, const Attac
     });
 }
 
+// Units (eval/material.h) of a side's pieces.
+inline int unitsOf(int side) {
+    const int32_t* const count = board.pieceCount + (side == SIDE_WHITE ? 0 : 8);
+    return KNIGHT_UNITS * count[WHITE_KNIGHT] + BISHOP_UNITS * count[WHITE_BISHOP] + ROOK_UNITS * count[WHITE_ROOK] +
+           QUEEN_UNITS * count[WHITE_QUEEN];
+}
+
 // The scale of the score, out of SCALE_FULL, in endings that the side the endgame part
 // favours seldom wins. Only endings: with so few pieces the phase leaves the middlegame
-// part next to nothing, and the whole score is scaled.
-int endgameScale(const Sides& sides, int strong) {
+// part next to nothing, and the whole score is scaled. Out of line: evaluateStrong asks
+// only where one of these endings can be on the board.
+DRASK_NOINLINE int endgameScale(int strong) {
     const int weak = strong ^ 1;
-    const int32_t* const count = board.pieceCount;
-    auto units = [&](int side) {
-        const int offset = side == SIDE_WHITE ? 0 : 8;
-        return KNIGHT_UNITS * count[WHITE_KNIGHT + offset] + BISHOP_UNITS * count[WHITE_BISHOP + offset] +
-               ROOK_UNITS * count[WHITE_ROOK + offset] + QUEEN_UNITS * count[WHITE_QUEEN + offset];
-    };
-    const int strongUnits = units(strong), weakUnits = units(weak);
-    if (!sides.pawns[strong]) {
+    const int strongUnits = unitsOf(strong), weakUnits = unitsOf(weak);
+    if (!pawnsOf(strong)) {
         // Without pawns a lone minor piece, or two knights against a bare king, cannot mate;
         // a lead of a minor piece's worth or less seldom wins.
         if (strongUnits <= BISHOP_UNITS) return 0;
-        if (strongUnits == 2 * KNIGHT_UNITS && bitCnt(sides.knights[strong]) == 2 && weakUnits == 0 && !sides.pawns[weak])
+        if (strongUnits == 2 * KNIGHT_UNITS && bitCnt(knightsOf(strong)) == 2 && weakUnits == 0 && !pawnsOf(weak))
             return 0;
         if (strongUnits - weakUnits <= BISHOP_UNITS) return SCALE_FULL / 8;
     }
     // Opposite-coloured bishops, one a side and no other pieces.
-    if (strongUnits == BISHOP_UNITS && weakUnits == BISHOP_UNITS && bitCnt(sides.bishops[0]) == 1 &&
-        bitCnt(sides.bishops[1]) == 1 && onBothColours(sides.bishops[0] | sides.bishops[1]))
+    if (strongUnits == BISHOP_UNITS && weakUnits == BISHOP_UNITS && bitCnt(bishopsOf(SIDE_WHITE)) == 1 &&
+        bitCnt(bishopsOf(SIDE_BLACK)) == 1 && onBothColours(bishopsOf(SIDE_WHITE) | bishopsOf(SIDE_BLACK)))
         return SCALE_FULL * 3 / 8;
     return SCALE_FULL;
 }
 
-template <bool TRACE>
-int evaluateStrong(EvalTrace* trace) {
+// Inlined into each of its callers below, so that the population counts take the form
+// each is compiled for.
+template <bool TRACE, bool POPCOUNT>
+DRASK_ALWAYS_INLINE inline int evaluateStrong(EvalTrace* trace) {
     const int32_t* const count = board.pieceCount;
-    const int unitsWhite = KNIGHT_UNITS * count[WHITE_KNIGHT] + BISHOP_UNITS * count[WHITE_BISHOP] +
-                           ROOK_UNITS * count[WHITE_ROOK] + QUEEN_UNITS * count[WHITE_QUEEN];
-    const int unitsBlack = KNIGHT_UNITS * count[BLACK_KNIGHT] + BISHOP_UNITS * count[BLACK_BISHOP] +
-                           ROOK_UNITS * count[BLACK_ROOK] + QUEEN_UNITS * count[BLACK_QUEEN];
     const bool whiteToMove = board.sideToMove == SIDE_WHITE;
     if constexpr (TRACE) *trace = EvalTrace{};
-    if (count[WHITE_PAWN] == 0 && count[BLACK_PAWN] == 0 && isRecognisedDraw(unitsWhite, unitsBlack)) {
+    if (count[WHITE_PAWN] == 0 && count[BLACK_PAWN] == 0 && isRecognisedDraw(unitsOf(SIDE_WHITE), unitsOf(SIDE_BLACK))) {
         if constexpr (TRACE) {
             trace->recognisedDraw = true;
             trace->whiteScore = DRAW_SCORE;
@@ -347,72 +419,84 @@ int evaluateStrong(EvalTrace* trace) {
     }
 
     Sides sides;
-    sides.pawns[0] = board.whitePawns;
-    sides.pawns[1] = board.blackPawns;
-    sides.knights[0] = board.whiteKnights;
-    sides.knights[1] = board.blackKnights;
-    sides.bishops[0] = board.whiteBishops;
-    sides.bishops[1] = board.blackBishops;
-    sides.rooks[0] = board.whiteRooks;
-    sides.rooks[1] = board.blackRooks;
-    sides.queens[0] = board.whiteQueens;
-    sides.queens[1] = board.blackQueens;
-    sides.pieces[0] = board.whitePieces;
-    sides.pieces[1] = board.blackPieces;
-    sides.occupied = board.occupiedSquares;
     // A missing king reads as h8, the answer firstOne gives for an empty set.
     sides.king[0] = static_cast<int>(firstOne(board.whiteKing));
     sides.king[1] = static_cast<int>(firstOne(board.blackKing));
 
-    // The pawn and shelter terms: from the cache (never while tracing, which records them
-    // term by term), or computed and kept there.
-    const uint32_t tag = strongPawnTag(sides.king[0], sides.king[1]);
-    StrongPawnEntry fresh;
-    StrongPawnEntry* pawns = &fresh;
-    if constexpr (TRACE) {
-        computeStrongPawnEntry(fresh, sides, tag);
-    } else {
-        pawns = &strongPawnCache[pawnCacheSlot(sides.pawns[0], sides.pawns[1], tag, STRONG_PAWN_CACHE_BITS)];
-        if (pawns->tag != tag || pawns->pawns[0] != sides.pawns[0] || pawns->pawns[1] != sides.pawns[1])
-            computeStrongPawnEntry(*pawns, sides, tag);
-    }
-
     Accumulator<TRACE> acc;
     acc.trace = trace;
     const StrongWeights& w = strongWeights;
-    for (int us = 0; us < 2; us++) {
-        const int offset = us == SIDE_WHITE ? 0 : 8;
-        acc.add(us, TERM_MATERIAL,
-                w.material[PAWN] * count[WHITE_PAWN + offset] + w.material[KNIGHT] * count[WHITE_KNIGHT + offset] +
-                    w.material[BISHOP] * count[WHITE_BISHOP + offset] + w.material[ROOK] * count[WHITE_ROOK + offset] +
-                    w.material[QUEEN] * count[WHITE_QUEEN + offset]);
-        acc.add(us, TERM_PAWNS, pawns->structure[us]);
-        acc.add(us, TERM_PASSED, pawns->passed[us]);
-        acc.add(us, TERM_PIECE_SQUARES, pawns->squares[us]);
-        acc.add(us, TERM_KING_SAFETY, pawns->shelter[us]);
+    // Material: by side for the trace, else from the differences of the counts alone.
+    auto material = [&](int pawns, int knights, int bishops, int rooks, int queens) {
+        return w.material[PAWN] * pawns + w.material[KNIGHT] * knights + w.material[BISHOP] * bishops +
+               w.material[ROOK] * rooks + w.material[QUEEN] * queens;
+    };
+    if constexpr (TRACE) {
+        for (int us = 0; us < 2; us++) {
+            const int32_t* const c = count + (us == SIDE_WHITE ? 0 : 8);
+            acc.add(us, TERM_MATERIAL,
+                    material(c[WHITE_PAWN], c[WHITE_KNIGHT], c[WHITE_BISHOP], c[WHITE_ROOK], c[WHITE_QUEEN]));
+        }
+    } else {
+        acc.total += material(count[WHITE_PAWN] - count[BLACK_PAWN], count[WHITE_KNIGHT] - count[BLACK_KNIGHT],
+                              count[WHITE_BISHOP] - count[BLACK_BISHOP], count[WHITE_ROOK] - count[BLACK_ROOK],
+                              count[WHITE_QUEEN] - count[BLACK_QUEEN]);
+    }
+
+    // The pawn terms and the king terms: from their caches (never while tracing, which
+    // records them term by term), or computed and kept there.
+    BitMap passers[2];
+    if constexpr (TRACE) {
+        PawnTerms p;
+        pawnTermsOf<SIDE_WHITE>(p);
+        pawnTermsOf<SIDE_BLACK>(p);
+        KingTerms k;
+        kingTermsOf<SIDE_WHITE>(k, sides);
+        kingTermsOf<SIDE_BLACK>(k, sides);
+        for (int us = 0; us < 2; us++) {
+            acc.add(us, TERM_PAWNS, p.structure[us]);
+            acc.add(us, TERM_PASSED, p.passed[us]);
+            acc.add(us, TERM_PIECE_SQUARES, p.squares[us]);
+            acc.add(us, TERM_PIECE_SQUARES, k.nearness[us]);
+            acc.add(us, TERM_KING_SAFETY, k.shelter[us]);
+            passers[us] = p.passers[us];
+        }
+    } else {
+        StrongPawnEntry& pawns =
+            strongPawnCache[pawnCacheSlot(pawnsOf(SIDE_WHITE), pawnsOf(SIDE_BLACK), 0, STRONG_PAWN_CACHE_BITS)];
+        if (pawns.pawns[0] != pawnsOf(SIDE_WHITE) || pawns.pawns[1] != pawnsOf(SIDE_BLACK))
+            computeStrongPawnEntry(pawns);
+        const uint32_t tag = strongKingTag(sides.king[0], sides.king[1]);
+        StrongKingEntry& kings =
+            strongKingCache[pawnCacheSlot(pawnsOf(SIDE_WHITE), pawnsOf(SIDE_BLACK), tag, STRONG_KING_CACHE_BITS)];
+        if (kings.tag != tag || kings.pawns[0] != pawnsOf(SIDE_WHITE) || kings.pawns[1] != pawnsOf(SIDE_BLACK))
+            computeStrongKingEntry(kings, sides, tag);
+        acc.total += pawns.score + kings.score;
+        passers[0] = pawns.passers[0];
+        passers[1] = pawns.passers[1];
     }
     acc.add(whiteToMove ? SIDE_WHITE : SIDE_BLACK, TERM_TEMPO, w.tempo);
 
-    Attacks att[2] = {};
-    att[0].byKind[PAWN] = pawnAttackSet<SIDE_WHITE>(sides.pawns[0]);
-    att[1].byKind[PAWN] = pawnAttackSet<SIDE_BLACK>(sides.pawns[1]);
-    att[0].byKind[KING] = kingAttacks[sides.king[0]];
-    att[1].byKind[KING] = kingAttacks[sides.king[1]];
-    piecesOf<SIDE_WHITE, TRACE>(sides, *pawns, att, acc);
-    piecesOf<SIDE_BLACK, TRACE>(sides, *pawns, att, acc);
-    for (Attacks& a : att)
-        a.all = a.byKind[PAWN] | a.byKind[KNIGHT] | a.byKind[BISHOP] | a.byKind[ROOK] | a.byKind[QUEEN] | a.byKind[KING];
-    attackTermsOf<SIDE_WHITE, TRACE>(sides, *pawns, att, acc);
-    attackTermsOf<SIDE_BLACK, TRACE>(sides, *pawns, att, acc);
+    Attacks att[2];
+    att[0].byKind[PAWN] = pawnAttackSet<SIDE_WHITE>(pawnsOf(SIDE_WHITE));
+    att[1].byKind[PAWN] = pawnAttackSet<SIDE_BLACK>(pawnsOf(SIDE_BLACK));
+    piecesOf<SIDE_WHITE, TRACE, POPCOUNT>(sides, passers, att, acc);
+    piecesOf<SIDE_BLACK, TRACE, POPCOUNT>(sides, passers, att, acc);
+    attackTermsOf<SIDE_WHITE, TRACE>(sides, passers, att, acc);
+    attackTermsOf<SIDE_BLACK, TRACE>(sides, passers, att, acc);
 
-    const Score total = acc.side[0] - acc.side[1];
+    const Score total = acc.total;
     // Minor pieces count one, rooks two, queens four; promotions can pass the full phase.
     int phase = count[WHITE_KNIGHT] + count[BLACK_KNIGHT] + count[WHITE_BISHOP] + count[BLACK_BISHOP] +
                 2 * (count[WHITE_ROOK] + count[BLACK_ROOK]) + 4 * (count[WHITE_QUEEN] + count[BLACK_QUEEN]);
     if (phase > PHASE_FULL) phase = PHASE_FULL;
     const int eg = egOf(total);
-    const int scale = eg == 0 ? SCALE_FULL : endgameScale(sides, eg > 0 ? SIDE_WHITE : SIDE_BLACK);
-    const int white = (mgOf(total) * phase + eg * (PHASE_FULL - phase)) / PHASE_FULL * scale / SCALE_FULL;
+    // The scaled endings are those where the side ahead has no pawns, and a bishop against a
+    // bishop (one minor piece a side, so phase 2); every other position keeps the full scale.
+    const int strong = eg > 0 ? SIDE_WHITE : SIDE_BLACK;
+    const int scale = eg != 0 && (!pawnsOf(strong) || phase == 2) ? endgameScale(strong) : SCALE_FULL;
+    const int tapered = (mgOf(total) * phase + eg * (PHASE_FULL - phase)) / PHASE_FULL;
+    const int white = scale == SCALE_FULL ? tapered : tapered * scale / SCALE_FULL;
     if constexpr (TRACE) {
         trace->phase = phase;
         trace->scale = scale;
@@ -429,10 +513,34 @@ constexpr int EVAL_CACHE_BITS = 15;
 constexpr uint64_t EVAL_CACHE_SCORE_BITS = 0xFFFF;
 uint64_t evalCache[1 << EVAL_CACHE_BITS];
 
+// The whole evaluation without the caches in front, in two builds: one that counts with the
+// processor's population count instruction, for the processors that have one (the
+// platform tells), and one that counts by bitCnt. The first call chooses.
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+__attribute__((target("popcnt"))) int evaluateWithPopcount() { return evaluateStrong<false, true>(nullptr); }
+#define DRASK_POPCOUNT_BUILD 1
+#else
+#define DRASK_POPCOUNT_BUILD 0
+#endif
+int evaluateWithBitCnt() { return evaluateStrong<false, false>(nullptr); }
+
+int chooseEvaluation();
+int (*evaluateFull)() = chooseEvaluation;
+
+int chooseEvaluation() {
+#if DRASK_POPCOUNT_BUILD
+    evaluateFull = platformHasPopcount() ? evaluateWithPopcount : evaluateWithBitCnt;
+#else
+    evaluateFull = evaluateWithBitCnt;
+#endif
+    return evaluateFull();
+}
+
 }  // namespace
 
 void clearStrongPawnCache() {
     for (StrongPawnEntry& entry : strongPawnCache) entry = StrongPawnEntry{};
+    for (StrongKingEntry& entry : strongKingCache) entry = StrongKingEntry{};
     for (uint64_t& entry : evalCache) entry = 0;
 }
 
@@ -443,10 +551,10 @@ int strongEvaluate() {
     // The empty entry is 0: a key with no bits above the score's is never kept.
     if (check != 0 && (entry & ~EVAL_CACHE_SCORE_BITS) == check)
         return static_cast<int16_t>(static_cast<uint16_t>(entry & EVAL_CACHE_SCORE_BITS));
-    const int score = evaluateStrong<false>(nullptr);
+    const int score = evaluateFull();
     if (check != 0 && score >= INT16_MIN && score <= INT16_MAX)
         entry = check | static_cast<uint16_t>(static_cast<int16_t>(score));
     return score;
 }
 
-int strongEvaluateTraced(EvalTrace& trace) { return evaluateStrong<true>(&trace); }
+int strongEvaluateTraced(EvalTrace& trace) { return evaluateStrong<true, false>(&trace); }

@@ -30,7 +30,7 @@ constexpr int SCALE_FULL = 64;
 int strongEvaluate();
 // The same, with every term recorded (for the console's breakdown and the tests).
 int strongEvaluateTraced(EvalTrace& trace);
-// Empties the strong evaluation's caches: its pawn terms, and whole evaluations by position
-// key. Whoever changes strongWeights or the piece-square tables calls it (the caches are
+// Empties the strong evaluation's caches: its pawn terms, its king terms, and whole
+// evaluations by position key. Whoever changes strongWeights or the piece-square tables calls it (the caches are
 // not checked against the weights at every evaluation, as the classic pawn cache is).
 void clearStrongPawnCache();

@@ -8,6 +8,10 @@
 // (0 x86, 6 IA64, 9 x64) and the number of logical processors.
 void platformProcessorInfo(unsigned* architecture, unsigned* processors);
 
+// Whether the processor has the population count instruction (x86: CPUID leaf 1, ECX bit
+// 23); false on other processors and where it cannot be asked.
+bool platformHasPopcount();
+
 // Wall clock with millisecond resolution.
 void platformClock(ClockStamp* stamp);
 

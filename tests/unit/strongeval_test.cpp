@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 #include "board/board.h"
 #include "board/makemove.h"
 #include "eval/strongeval.h"
@@ -120,6 +121,33 @@ TEST(StrongEval, TheBreakdownSumsToTheScoreAndMatchesTheCachedScore) {
             if (count == 0) break;
             const Move move = board.moveStack[legal[random() % count]];
             makeMove(move);
+        }
+    }
+}
+
+// The pawn terms are cached by the pawns alone and the king terms by pawns and kings, so
+// the caches meet the same pawns under other kings and the same kings over other pawns:
+// along random games, every move's position (king moves, pawn moves, captures, promotions)
+// evaluated through the caches equals its evaluation afresh. Enough games that entries
+// also meet others in their slot, where only the check of the whole key tells them apart.
+TEST(StrongEval, CachedTermsAgreeWithFreshOnesAfterEveryMove) {
+    std::mt19937 random(23);
+    for (int game = 0; game < 8; game++) {
+        for (const char* fen : POSITIONS) {
+            setFen(fen);
+            for (int ply = 0; ply < 120; ply++) {
+                const std::vector<Move> moves = legalMoves();
+                if (moves.empty()) break;
+                for (const Move move : moves) {
+                    makeMove(move);
+                    EvalTrace trace;
+                    const int fresh = strongEvaluateTraced(trace);
+                    ASSERT_EQ(strongEvaluate(), fresh) << fen << " game " << game << " ply " << ply << " after "
+                                                       << coordinateText(move);
+                    unmakeMove(move);
+                }
+                makeMove(moves[random() % moves.size()]);
+            }
         }
     }
 }
