@@ -1,10 +1,6 @@
 // POSIX systems (Linux): the platform layer of util/platform.h.
 #include "util/platform.h"
 
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-#include <cpuid.h>
-#endif
-
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
@@ -35,15 +31,6 @@ void platformProcessorInfo(unsigned* architecture, unsigned* processors) {
 #endif
     long count = sysconf(_SC_NPROCESSORS_ONLN);
     *processors = count > 0 ? static_cast<unsigned>(count) : 1u;
-}
-
-bool platformHasPopcount() {
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
-    return __get_cpuid(1, &eax, &ebx, &ecx, &edx) != 0 && (ecx & bit_POPCNT) != 0;
-#else
-    return false;
-#endif
 }
 
 void platformClock(ClockStamp* stamp) {

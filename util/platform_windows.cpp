@@ -1,10 +1,6 @@
 // Windows: the platform layer of util/platform.h.
 #include "util/platform.h"
 
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-#include <cpuid.h>
-#endif
-
 #include <windows.h>
 #include <conio.h>
 #include <io.h>
@@ -18,15 +14,6 @@ void platformProcessorInfo(unsigned* architecture, unsigned* processors) {
     GetSystemInfo(&info);
     *architecture = info.wProcessorArchitecture;
     *processors = info.dwNumberOfProcessors;
-}
-
-bool platformHasPopcount() {
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
-    return __get_cpuid(1, &eax, &ebx, &ecx, &edx) != 0 && (ecx & bit_POPCNT) != 0;
-#else
-    return false;
-#endif
 }
 
 void platformClock(ClockStamp* stamp) {
