@@ -28,7 +28,9 @@ int quiescence(int ply, int alpha, int beta) {
 
     const bool checked = inCheck();
     // The parent fetched this node's bucket when it made the move; the evaluation runs
-    // while it arrives (a hit's own evaluation would have saved it, but waiting cost more).
+    // while it arrives. An entry's stored evaluation would be the same number (it depends
+    // on the position alone), so the tree is as before: evaluating again costs less than
+    // the wait did.
     int staticEval = FIRST && !checked ? searchStrongEvaluate() : EVAL_NONE;
     TableHit hit{};
     const bool found = FIRST && probeTable(board.hashKey, ply, &hit);
