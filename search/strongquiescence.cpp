@@ -26,6 +26,12 @@ int quiescence(int ply, int alpha, int beta) {
     if (board.stopSearch) return 0;
     if (!searchRoomAt(ply)) return searchStrongEvaluate();
 
+    const bool checked = inCheck();
+    // The parent fetched this node's bucket when it made the move; the evaluation runs
+    // while it arrives. An entry's stored evaluation would be the same number (it depends
+    // on the position alone), so the tree is as before: evaluating again costs less than
+    // the wait did.
+    int staticEval = FIRST && !checked ? searchStrongEvaluate() : EVAL_NONE;
     TableHit hit{};
     const bool found = FIRST && probeTable(board.hashKey, ply, &hit);
     if (found && !pvNode &&
@@ -33,11 +39,9 @@ int quiescence(int ply, int alpha, int beta) {
          (hit.bound == Bound::UPPER && hit.score <= alpha)))
         return hit.score;
 
-    const bool checked = inCheck();
     const BitMap evasions = checked ? checkEvasions() : ALL_SQUARES;
     const int originalAlpha = alpha;
     const int first = board.plyStart[ply];
-    int staticEval = EVAL_NONE;
     int best = -SCORE_LIMIT;
     int end;
     if (checked) {
@@ -47,7 +51,7 @@ int quiescence(int ply, int alpha, int beta) {
         end = keepCheckAnswers(first, end, evasions);
         scoreMoves(ply, first, end, found ? hit.move : Move{}, Move{});
     } else {
-        staticEval = found && hit.eval != EVAL_NONE ? hit.eval : searchStrongEvaluate();
+        if (!FIRST) staticEval = searchStrongEvaluate();
         best = staticEval;
         if (best >= beta) return best;
         if (best > alpha) alpha = best;
