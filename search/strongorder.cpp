@@ -115,15 +115,6 @@ void scoreQuietMoves(int ply, int first, int end, Move previous) {
     }
 }
 
-int keepCheckAnswers(int first, int end, BitMap evasions) {
-    int kept = first;
-    for (int i = first; i < end; i++) {
-        const Move move = board.moveStack[i];
-        if (mayAnswerCheck(move, evasions)) board.moveStack[kept++] = move;
-    }
-    return kept;
-}
-
 int dropQuietNonChecks(int from, int end) {
     const CheckInfo info = checkInfo();
     // quietMayGiveCheck over a whole list: a move is kept when it captures, promotes, castles

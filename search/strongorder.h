@@ -29,10 +29,6 @@ void scoreMoves(int ply, int first, int end, Move tableMove, Move previous);
 // scoreMoves for a list of quiet moves only (neither captures nor promotions) without a
 // table move, as a quiet generator pass gives them.
 void scoreQuietMoves(int ply, int first, int end, Move previous);
-// Keeps in [first, end), in their order, only the moves that may answer the check that
-// checkEvasions described with evasions; returns the new end. Before scoring: the others
-// are then neither scored nor picked.
-int keepCheckAnswers(int first, int end, BitMap evasions);
 // Removes from [from, end) the quiet moves (neither captures nor promotions) that
 // certainly give no check, keeping the order of the rest with their values; returns the
 // new end.

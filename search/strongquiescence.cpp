@@ -46,9 +46,8 @@ int quiescence(int ply, int alpha, int beta) {
     int end;
     if (checked) {
         // Every evasion, ordered as the full-width search orders them.
-        end = generateMoves(first);
+        end = generateCheckAnswers(first, evasions);
         board.plyStart[ply + 1] = end;
-        end = keepCheckAnswers(first, end, evasions);
         scoreMoves(ply, first, end, found ? hit.move : Move{}, Move{});
     } else {
         if (!FIRST) staticEval = searchStrongEvaluate();

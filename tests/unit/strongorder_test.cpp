@@ -18,6 +18,18 @@
 
 namespace {
 
+// The plain form of the generator's pass for the answers to a check: keeps in [first, end),
+// in their order, only the moves that may answer the check evasions describes; returns the
+// new end.
+int keepCheckAnswers(int first, int end, BitMap evasions) {
+    int kept = first;
+    for (int i = first; i < end; i++) {
+        const Move move = board.moveStack[i];
+        if (mayAnswerCheck(move, evasions)) board.moveStack[kept++] = move;
+    }
+    return kept;
+}
+
 class StrongOrderTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -170,7 +182,7 @@ TEST_F(StrongOrderTest, DroppingQuietMovesKeepsTheChecksAndTheRestInOrder) {
 
 // Positions in check of every kind: a slider's check that a piece may block, a knight's, a
 // pawn's that en passant removes, a double check, a check that a promotion answers.
-TEST_F(StrongOrderTest, KeepingTheCheckAnswersKeepsEveryLegalMoveInOrder) {
+TEST_F(StrongOrderTest, TheCheckAnswersAreEveryLegalMoveInOrder) {
     auto expectAnswersKept = [](int end, const std::string& where) {
         if (!inCheck()) return;
         const std::vector<Move> moves(board.moveStack, board.moveStack + end);
