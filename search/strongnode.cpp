@@ -113,7 +113,11 @@ bool strongRepetition() {
     return false;
 }
 
-int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
+namespace {
+
+// The node, told whether the side to move is in check: the move loop knows it already
+// (whether the move it made gives check), and the test is not repeated.
+int searchNode(int ply, int depth, int alpha, int beta, bool cutNode, bool checked) {
     const bool rootNode = ply == 0;
     const bool pvNode = beta - alpha > 1;
     board.pvLength[ply] = ply;
@@ -121,7 +125,6 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
     if (board.stopSearch) return 0;
 
     // 1. Out of check at the horizon: the captures decide.
-    const bool checked = inCheck();
     if (depth <= 0 && !checked) return strongQuiescence(ply, alpha, beta);
     if (depth < 1) depth = 1;
 
@@ -179,7 +182,7 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
             makeNullMove();
             prefetchTable(board.hashKey);
             countNode();
-            const int score = -strongSearch(ply + 1, depth - 1 - reduction, -beta, -beta + 1, !cutNode);
+            const int score = -searchNode(ply + 1, depth - 1 - reduction, -beta, -beta + 1, !cutNode, inCheck());
             unmakeNullMove();
             strongPlies[ply].nullMove = false;
             if (board.stopSearch) return 0;
@@ -189,7 +192,7 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
                 if (depth < NULL_VERIFY_DEPTH) return held;
                 const int saved = nullMinPly;
                 nullMinPly = ply + 3 * (depth - reduction) / 4;
-                const int verified = strongSearch(ply, depth - reduction, beta - 1, beta, false);
+                const int verified = searchNode(ply, depth - reduction, beta - 1, beta, false, false);
                 nullMinPly = saved;
                 if (board.stopSearch) return 0;
                 board.pvLength[ply] = ply;
@@ -279,7 +282,7 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
         // position, 9 to 15 Win At Chess positions of 300 more were missed).
         int score;
         if (searched == 1) {
-            score = -strongSearch(ply + 1, newDepth, -beta, -alpha, false);
+            score = -searchNode(ply + 1, newDepth, -beta, -alpha, false, givesCheck);
         } else {
             int reduction = 0;
             // A check from the root is searched to full depth: the sacrifice that opens a
@@ -295,9 +298,9 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
                 if (reduction > newDepth - 1) reduction = newDepth - 1;
                 if (reduction < 0) reduction = 0;
             }
-            score = -strongSearch(ply + 1, newDepth - reduction, -alpha - 1, -alpha, true);
-            if (score > alpha && reduction > 0) score = -strongSearch(ply + 1, newDepth, -alpha - 1, -alpha, !cutNode);
-            if (score > alpha && score < beta && pvNode) score = -strongSearch(ply + 1, newDepth, -beta, -alpha, false);
+            score = -searchNode(ply + 1, newDepth - reduction, -alpha - 1, -alpha, true, givesCheck);
+            if (score > alpha && reduction > 0) score = -searchNode(ply + 1, newDepth, -alpha - 1, -alpha, !cutNode, givesCheck);
+            if (score > alpha && score < beta && pvNode) score = -searchNode(ply + 1, newDepth, -beta, -alpha, false, givesCheck);
         }
         unmakeMove(move);
         if (board.stopSearch) return 0;
@@ -326,4 +329,10 @@ int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
     if (!(rootNode && searchLimits.rootChoiceCount > 0))
         storeTable(board.hashKey, ply, bestMove, bestScore, staticEval, depth, bound);
     return bestScore;
+}
+
+}  // namespace
+
+int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode) {
+    return searchNode(ply, depth, alpha, beta, cutNode, inCheck());
 }

@@ -26,7 +26,8 @@ int quiescence(int ply, int alpha, int beta) {
     if (board.stopSearch) return 0;
     if (!searchRoomAt(ply)) return searchStrongEvaluate();
 
-    const bool checked = inCheck();
+    // The full-width search hands over only positions out of check.
+    const bool checked = !FIRST && inCheck();
     // The parent fetched this node's bucket when it made the move; the evaluation runs
     // while it arrives. An entry's stored evaluation would be the same number (it depends
     // on the position alone), so the tree is as before: evaluating again costs less than

@@ -27,6 +27,7 @@ extern int strongRootLinePlies;
 extern int nullMinPly;
 
 int strongSearch(int ply, int depth, int alpha, int beta, bool cutNode);
+// The quiescence search of a position whose side to move is not in check.
 int strongQuiescence(int ply, int alpha, int beta);
 // The position on the board is drawn by repetition: once inside the tree, or twice with
 // the game's positions before the root.
