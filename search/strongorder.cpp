@@ -1,6 +1,7 @@
 #include "search/strongorder.h"
 
 #include <cstring>
+#include <type_traits>
 #include "movegen/attacks.h"
 #include "movegen/givescheck.h"
 #include "movegen/movegen.h"
@@ -127,16 +128,25 @@ int dropQuietNonChecks(int from, int end) {
     const BitMap discoverers = info.always ? 0 : info.discoverers;
     const int8_t* const lineOfKing = directionBetween[info.king];
     int kept = from;
-    for (int i = from; i < end; i++) {
-        const Move move = board.moveStack[i];
-        const unsigned to = move.moveTo(), moveFrom = move.moveFrom();
-        const bool keep = (move.moveInt & 0x7F0000u) != 0 || hasSquare(checkFrom[move.movePiece() & 7u], to) ||
-                          (hasSquare(discoverers, moveFrom) && lineOfKing[to] != lineOfKing[moveFrom]);
-        board.moveStack[kept] = move;
-        strongOrderValue[kept] = strongOrderValue[i];
-        strongExchangeValue[kept] = strongExchangeValue[i];
-        kept += keep;
-    }
+    // Most positions have no piece that could discover a check: that test then leaves the
+    // loop.
+    const auto dropWith = [&](auto mayDiscover) {
+        for (int i = from; i < end; i++) {
+            const Move move = board.moveStack[i];
+            const unsigned to = move.moveTo();
+            bool keep = (move.moveInt & 0x7F0000u) != 0 || hasSquare(checkFrom[move.movePiece() & 7u], to);
+            if constexpr (decltype(mayDiscover)::value) {
+                const unsigned moveFrom = move.moveFrom();
+                keep = keep || (hasSquare(discoverers, moveFrom) && lineOfKing[to] != lineOfKing[moveFrom]);
+            }
+            board.moveStack[kept] = move;
+            strongOrderValue[kept] = strongOrderValue[i];
+            strongExchangeValue[kept] = strongExchangeValue[i];
+            kept += keep;
+        }
+    };
+    if (discoverers) dropWith(std::true_type{});
+    else dropWith(std::false_type{});
     return kept;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Move ordering of the strong search: the table move, captures by exchange value and
 // victim, killers, the counter move, quiet history with malus, losing captures last.
+#include <cstddef>
 #include <cstdint>
 #include "board/board.h"
 #include "board/move.h"
@@ -56,17 +57,20 @@ NodeMoves startMoves(int ply, Move tableMove, Move previous, bool staged, bool c
 // without moving anything: the search looks one move ahead to fetch its child's bucket.
 inline int bestSlot(int index, int end) {
     if (strongOrderValue[index] == ORDER_TABLE_MOVE) return index;
-    // Among equal values the earliest stays first: the highest value, then the first slot
-    // holding it (two loops the compiler runs on several values at a time).
+    // Among equal values the earliest stays first: a strictly greater value takes over, with
+    // conditional moves (as branches they mispredict). The slots are counted from the end
+    // (negative up to 0), so that the loop's step sets the flags its exit tests: one
+    // instruction less a slot than a count compared with end.
+    const int32_t* const tail = strongOrderValue + end;
     int32_t bestValue = strongOrderValue[index];
-    int best = index;
-    for (int j = index + 1; j < end; j++) {
-        if (strongOrderValue[j] > bestValue) {
-            bestValue = strongOrderValue[j];
-            best = j;
-        }
+    std::ptrdiff_t best = index - end;
+    for (std::ptrdiff_t k = best + 1; k < 0; k++) {
+        const int32_t value = tail[k];
+        const bool better = value > bestValue;
+        best = better ? k : best;
+        bestValue = better ? value : bestValue;
     }
-    return best;
+    return static_cast<int>(best + end);
 }
 // pickMove for a slot bestSlot gave, the list unchanged since: the two slots exchange their
 // moves and values.
