@@ -121,12 +121,16 @@ int dropQuietNonChecks(int from, int end) {
     for (int kind = 0; kind < 8; kind++) checkFrom[kind] = info.always ? ~BitMap{0} : info.checkFrom[kind];
     const BitMap discoverers = info.always ? 0 : info.discoverers;
     const int8_t* const lineOfKing = directionBetween[info.king];
-    int kept = from;
-    // Most positions have no piece that could discover a check: that test then leaves the
-    // loop.
+    // Slots as pointer-sized counts (no widening a move), the one read counted up to 0 from
+    // the end. Most positions have no piece that could discover a check: that test then
+    // leaves the loop.
+    std::ptrdiff_t kept = from;
     const auto dropWith = [&](auto mayDiscover) {
-        for (int i = from; i < end; i++) {
-            const Move move = board.moveStack[i];
+        Move* const moveTail = board.moveStack + end;
+        int32_t* const valueTail = strongOrderValue + end;
+        int32_t* const exchangeTail = strongExchangeValue + end;
+        for (std::ptrdiff_t i = from - static_cast<std::ptrdiff_t>(end); i < 0; i++) {
+            const Move move = moveTail[i];
             const unsigned to = move.moveTo();
             bool keep = (move.moveInt & 0x7F0000u) != 0 || hasSquare(checkFrom[move.movePiece() & 7u], to);
             if constexpr (decltype(mayDiscover)::value) {
@@ -134,14 +138,14 @@ int dropQuietNonChecks(int from, int end) {
                 keep = keep || (hasSquare(discoverers, moveFrom) && lineOfKing[to] != lineOfKing[moveFrom]);
             }
             board.moveStack[kept] = move;
-            strongOrderValue[kept] = strongOrderValue[i];
-            strongExchangeValue[kept] = strongExchangeValue[i];
+            strongOrderValue[kept] = valueTail[i];
+            strongExchangeValue[kept] = exchangeTail[i];
             kept += keep;
         }
     };
     if (discoverers) dropWith(std::true_type{});
     else dropWith(std::false_type{});
-    return kept;
+    return static_cast<int>(kept);
 }
 
 namespace {
