@@ -1,6 +1,7 @@
 #include "search/strongorder.h"
 
 #include <cstring>
+#include <type_traits>
 #include "movegen/attacks.h"
 #include "movegen/givescheck.h"
 #include "movegen/movegen.h"
@@ -10,16 +11,12 @@
 int32_t strongOrderValue[MOVE_STACK_SIZE];
 int32_t strongExchangeValue[MOVE_STACK_SIZE];
 
-namespace {
-
-// [colour][to][from], the colour being the move's piece code bit 3: the index is the move
-// word's low twelve bits with the colour bit above them. Within +-HISTORY_LIMIT, so 16 bits
-// hold it and the table takes half the first-level cache it would at 32.
-int16_t history[2 * 64 * 64];
+int16_t strongHistory[2 * 64 * 64];
 static_assert(HISTORY_LIMIT < 32767, "a history value fits its 16 bits");
-Move killers[MAX_PLY + 1][2];
-// The reply that last cut off after a move of [piece code][to square].
-Move counterMoves[16][64];
+Move strongKillers[MAX_PLY + 1][2];
+Move strongCounterMoves[16][64];
+
+namespace {
 
 // Most valuable victim first, least valuable attacker first; by the piece code's kind
 // (pawn 1, king 2, knight 3, bishop 5, rook 6, queen 7).
@@ -27,10 +24,8 @@ constexpr int32_t VICTIM_RANK[8] = {0, 1, 0, 2, 0, 3, 4, 5};
 constexpr int32_t ATTACKER_RANK[8] = {0, 0, 5, 1, 0, 2, 3, 4};
 constexpr unsigned QUEEN_KIND = 7;
 
-inline unsigned historyIndex(Move move) { return (move.moveInt & 0xFFFu) | ((move.moveInt >> 3) & 0x1000u); }
-
 inline void addHistory(Move move, int32_t bonus) {
-    int16_t& h = history[historyIndex(move)];
+    int16_t& h = strongHistory[historyIndex(move)];
     // Gravity: the closer to the bound, the less a bonus moves it (never past it).
     h = static_cast<int16_t>(h + bonus - h * (bonus < 0 ? -bonus : bonus) / HISTORY_LIMIT);
 }
@@ -43,20 +38,20 @@ inline int32_t historyBonus(int depth) {
 }  // namespace
 
 void clearStrongOrder() {
-    std::memset(history, 0, sizeof history);
-    std::memset(killers, 0, sizeof killers);
-    std::memset(counterMoves, 0, sizeof counterMoves);
+    std::memset(strongHistory, 0, sizeof strongHistory);
+    std::memset(strongKillers, 0, sizeof strongKillers);
+    std::memset(strongCounterMoves, 0, sizeof strongCounterMoves);
 }
 
 void clearKillers(int ply) {
     if (ply < 0 || ply > MAX_PLY) return;
-    killers[ply][0].clearMove();
-    killers[ply][1].clearMove();
+    strongKillers[ply][0].clearMove();
+    strongKillers[ply][1].clearMove();
 }
 
 void scoreMoves(int ply, int first, int end, Move tableMove, Move previous) {
-    const Move counter = previous.moveInt ? counterMoves[previous.movePiece()][previous.moveTo()] : Move{};
-    const Move killer0 = killers[ply][0], killer1 = killers[ply][1];
+    const Move counter = previous.moveInt ? strongCounterMoves[previous.movePiece()][previous.moveTo()] : Move{};
+    const Move killer0 = strongKillers[ply][0], killer1 = strongKillers[ply][1];
     int tableIndex = -1;
     bool prepared = false;   // the exchange sets, formed at the first exchange played out
     for (int i = first; i < end; i++) {
@@ -90,7 +85,7 @@ void scoreMoves(int ply, int first, int end, Move tableMove, Move previous) {
         } else if (move == counter) {
             value = ORDER_KILLER;
         } else {
-            value = history[historyIndex(move)];
+            value = strongHistory[historyIndex(move)];
         }
         strongOrderValue[i] = value;
     }
@@ -100,13 +95,13 @@ void scoreMoves(int ply, int first, int end, Move tableMove, Move previous) {
 }
 
 void scoreQuietMoves(int ply, int first, int end, Move previous) {
-    const uint32_t counter = previous.moveInt ? counterMoves[previous.movePiece()][previous.moveTo()].moveInt : 0;
-    const uint32_t killer0 = killers[ply][0].moveInt, killer1 = killers[ply][1].moveInt;
+    const uint32_t counter = previous.moveInt ? strongCounterMoves[previous.movePiece()][previous.moveTo()].moveInt : 0;
+    const uint32_t killer0 = strongKillers[ply][0].moveInt, killer1 = strongKillers[ply][1].moveInt;
     for (int i = first; i < end; i++) {
         const uint32_t move = board.moveStack[i].moveInt;
         // scoreMoves' tests in reverse, each overriding the one before: the first that
         // matches there is the last here.
-        int32_t value = history[historyIndex(board.moveStack[i])];
+        int32_t value = strongHistory[historyIndex(board.moveStack[i])];
         value = move == counter ? ORDER_KILLER : value;
         value = move == killer1 ? ORDER_KILLER + 1 : value;
         value = move == killer0 ? ORDER_KILLER + 2 : value;
@@ -126,18 +121,31 @@ int dropQuietNonChecks(int from, int end) {
     for (int kind = 0; kind < 8; kind++) checkFrom[kind] = info.always ? ~BitMap{0} : info.checkFrom[kind];
     const BitMap discoverers = info.always ? 0 : info.discoverers;
     const int8_t* const lineOfKing = directionBetween[info.king];
-    int kept = from;
-    for (int i = from; i < end; i++) {
-        const Move move = board.moveStack[i];
-        const unsigned to = move.moveTo(), moveFrom = move.moveFrom();
-        const bool keep = (move.moveInt & 0x7F0000u) != 0 || hasSquare(checkFrom[move.movePiece() & 7u], to) ||
-                          (hasSquare(discoverers, moveFrom) && lineOfKing[to] != lineOfKing[moveFrom]);
-        board.moveStack[kept] = move;
-        strongOrderValue[kept] = strongOrderValue[i];
-        strongExchangeValue[kept] = strongExchangeValue[i];
-        kept += keep;
-    }
-    return kept;
+    // Slots as pointer-sized counts (no widening a move), the one read counted up to 0 from
+    // the end. Most positions have no piece that could discover a check: that test then
+    // leaves the loop.
+    std::ptrdiff_t kept = from;
+    const auto dropWith = [&](auto mayDiscover) {
+        Move* const moveTail = board.moveStack + end;
+        int32_t* const valueTail = strongOrderValue + end;
+        int32_t* const exchangeTail = strongExchangeValue + end;
+        for (std::ptrdiff_t i = from - static_cast<std::ptrdiff_t>(end); i < 0; i++) {
+            const Move move = moveTail[i];
+            const unsigned to = move.moveTo();
+            bool keep = (move.moveInt & 0x7F0000u) != 0 || hasSquare(checkFrom[move.movePiece() & 7u], to);
+            if constexpr (decltype(mayDiscover)::value) {
+                const unsigned moveFrom = move.moveFrom();
+                keep = keep || (hasSquare(discoverers, moveFrom) && lineOfKing[to] != lineOfKing[moveFrom]);
+            }
+            board.moveStack[kept] = move;
+            strongOrderValue[kept] = valueTail[i];
+            strongExchangeValue[kept] = exchangeTail[i];
+            kept += keep;
+        }
+    };
+    if (discoverers) dropWith(std::true_type{});
+    else dropWith(std::false_type{});
+    return static_cast<int>(kept);
 }
 
 namespace {
@@ -217,19 +225,12 @@ bool nextStagedMove(NodeMoves& moves, int index) {
     return true;
 }
 
-int32_t quietHistory(Move move) { return history[historyIndex(move)]; }
-
-bool isKillerOrCounter(int ply, Move move, Move previous) {
-    if (move == killers[ply][0] || move == killers[ply][1]) return true;
-    return previous.moveInt && counterMoves[previous.movePiece()][previous.moveTo()] == move;
-}
-
 void quietCutoff(int ply, int depth, Move best, Move previous, const Move* tried, int triedCount) {
-    if (killers[ply][0] != best) {
-        killers[ply][1] = killers[ply][0];
-        killers[ply][0] = best;
+    if (strongKillers[ply][0] != best) {
+        strongKillers[ply][1] = strongKillers[ply][0];
+        strongKillers[ply][0] = best;
     }
-    if (previous.moveInt) counterMoves[previous.movePiece()][previous.moveTo()] = best;
+    if (previous.moveInt) strongCounterMoves[previous.movePiece()][previous.moveTo()] = best;
     const int32_t bonus = historyBonus(depth);
     addHistory(best, bonus);
     for (int i = 0; i < triedCount; i++) addHistory(tried[i], -bonus);

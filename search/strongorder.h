@@ -1,6 +1,7 @@
 #pragma once
 // Move ordering of the strong search: the table move, captures by exchange value and
 // victim, killers, the counter move, quiet history with malus, losing captures last.
+#include <cstddef>
 #include <cstdint>
 #include "board/board.h"
 #include "board/move.h"
@@ -52,21 +53,28 @@ struct NodeMoves {
 // moveStack that every stage fits after the one before; in check only the moves that may
 // answer it (checkEvasions' evasions) are kept.
 NodeMoves startMoves(int ply, Move tableMove, Move previous, bool staged, bool checked, BitMap evasions);
+// bestSlot without its shortcut for the table move, which only a list's first slot holds
+// (scoreMoves puts it there): its value is the one highest, so the scan finds it too.
+inline int bestSlotScanned(int index, int end) {
+    // Among equal values the earliest stays first: a strictly greater value takes over, with
+    // conditional moves (as branches they mispredict). The slots are counted from the end
+    // (negative up to 0), so that the loop's step sets the flags its exit tests: one
+    // instruction less a slot than a count compared with end.
+    const int32_t* const tail = strongOrderValue + end;
+    int32_t bestValue = strongOrderValue[index];
+    std::ptrdiff_t best = index - end;
+    for (std::ptrdiff_t k = best + 1; k < 0; k++) {
+        const int32_t value = tail[k];
+        const bool better = value > bestValue;
+        best = better ? k : best;
+        bestValue = better ? value : bestValue;
+    }
+    return static_cast<int>(best + end);
+}
 // The slot pickMove(index, end) would take (the best value, the earliest of equals), found
 // without moving anything: the search looks one move ahead to fetch its child's bucket.
 inline int bestSlot(int index, int end) {
-    if (strongOrderValue[index] == ORDER_TABLE_MOVE) return index;
-    // Among equal values the earliest stays first: the highest value, then the first slot
-    // holding it (two loops the compiler runs on several values at a time).
-    int32_t bestValue = strongOrderValue[index];
-    int best = index;
-    for (int j = index + 1; j < end; j++) {
-        if (strongOrderValue[j] > bestValue) {
-            bestValue = strongOrderValue[j];
-            best = j;
-        }
-    }
-    return best;
+    return strongOrderValue[index] == ORDER_TABLE_MOVE ? index : bestSlotScanned(index, end);
 }
 // pickMove for a slot bestSlot gave, the list unchanged since: the two slots exchange their
 // moves and values.
@@ -103,12 +111,25 @@ inline bool nextMove(NodeMoves& moves, int index) {
 // of the list so far, a quiet table move alone say, a stage still to come holds it).
 inline Move lookAhead(NodeMoves& moves, int index) {
     if (index + 1 >= moves.end) return Move{};
-    moves.nextSlot = bestSlot(index + 1, moves.end);
+    moves.nextSlot = bestSlotScanned(index + 1, moves.end);
     return board.moveStack[moves.nextSlot];
 }
 
+// Quiet history by [colour][to][from], the colour being the move's piece code bit 3: the
+// index is the move word's low twelve bits with the colour bit above them. Within
+// +-HISTORY_LIMIT, so 16 bits hold it and the table takes half the first-level cache it
+// would at 32.
+extern int16_t strongHistory[2 * 64 * 64];
+extern Move strongKillers[MAX_PLY + 1][2];
+// The reply that last cut off after a move of [piece code][to square].
+extern Move strongCounterMoves[16][64];
+inline unsigned historyIndex(Move move) { return (move.moveInt & 0xFFFu) | ((move.moveInt >> 3) & 0x1000u); }
+
 // The quiet move's history for the side that makes it.
-int32_t quietHistory(Move move);
-bool isKillerOrCounter(int ply, Move move, Move previous);
+inline int32_t quietHistory(Move move) { return strongHistory[historyIndex(move)]; }
+inline bool isKillerOrCounter(int ply, Move move, Move previous) {
+    if (move == strongKillers[ply][0] || move == strongKillers[ply][1]) return true;
+    return previous.moveInt && strongCounterMoves[previous.movePiece()][previous.moveTo()] == move;
+}
 // A quiet move cut the node off: it gains, the quiets tried before it lose.
 void quietCutoff(int ply, int depth, Move best, Move previous, const Move* tried, int triedCount);
