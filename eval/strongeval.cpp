@@ -1,5 +1,6 @@
 #include "eval/strongeval.h"
 
+#include <array>
 #include <cstdint>
 #include "board/board.h"
 #include "board/tables.h"
@@ -18,6 +19,12 @@ namespace {
 constexpr BitMap FILE_A = 0x0101010101010101ULL;
 constexpr BitMap FILE_H = FILE_A << 7;
 constexpr BitMap RANK_1 = 0xFFULL;
+// The whole file of each square (one load where a shift would take three instructions).
+constexpr std::array<BitMap, 64> FILE_OF = [] {
+    std::array<BitMap, 64> files{};
+    for (int s = 0; s < 64; s++) files[s] = FILE_A << (s & 7);
+    return files;
+}();
 
 // Kinds as the weight arrays index them.
 constexpr int PAWN = 0, KNIGHT = 1, BISHOP = 2, ROOK = 3, QUEEN = 4;
@@ -276,15 +283,32 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         const BitMap reach = rookReach(s, board.occupiedSquares);
         reachOf[ROOK] |= reach;
         acc.add(US, TERM_MOBILITY, w.rookMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
-        const BitMap file = FILE_A << (s & 7);
+        const BitMap file = FILE_OF[s];
         if (!(file & pawnsOf(US)))
             acc.add(US, TERM_ROOKS, (file & pawnsOf(THEM)) ? w.rookHalfOpenFile : w.rookOpenFile);
-        if ((squareBit[s] & seventh) && ((pawnsOf(THEM) & seventh) || (squareBit[theirKing] & eighth)))
-            acc.add(US, TERM_ROOKS, w.rookSeventh);
-        // Below an own passed pawn of its file, as in the classic evaluation.
-        if (passers[US] & forwardRay<US>(s)) acc.add(US, TERM_ROOKS, w.rookBehindPasser);
         kingAttack(reach, ROOK);
     });
+    // The rooks on the seventh rank and those below an own passed pawn of their file (as in
+    // the classic evaluation), counted as sets: most positions have neither.
+    const BitMap rooksOnSeventh = rooksOf(US) & seventh;
+    if (rooksOnSeventh && ((pawnsOf(THEM) & seventh) || (squareBit[theirKing] & eighth)))
+        acc.add(US, TERM_ROOKS, w.rookSeventh * countOf<POPCOUNT>(rooksOnSeventh));
+    if (passers[US] && rooksOf(US)) {
+        // The squares below the passers on their files: the passers filled backwards.
+        BitMap below = passers[US];
+        if constexpr (US == SIDE_WHITE) {
+            below |= below >> 8;
+            below |= below >> 16;
+            below |= below >> 32;
+            below >>= 8;
+        } else {
+            below |= below << 8;
+            below |= below << 16;
+            below |= below << 32;
+            below <<= 8;
+        }
+        if (rooksOf(US) & below) acc.add(US, TERM_ROOKS, w.rookBehindPasser * countOf<POPCOUNT>(rooksOf(US) & below));
+    }
 
     forEachSquare(queensOf(US), [&](int s) {
         const int pst = US == SIDE_WHITE ? queenTableWhite[s] : queenTableBlack[s];
@@ -319,7 +343,7 @@ inline int threatKind(int s) {
 
 // Side US's attack on the enemy king, its threats, and its passed pawns' free paths and
 // king distances (which read the pieces, so they are not cached with the pawns).
-template <int US, bool TRACE>
+template <int US, bool TRACE, bool POPCOUNT>
 void attackTermsOf(const Sides& sides, const BitMap (&passers)[2], const Attacks (&att)[2], Accumulator<TRACE>& acc) {
     constexpr int THEM = US ^ 1;
     const StrongWeights& w = strongWeights;
@@ -355,7 +379,7 @@ void attackTermsOf(const Sides& sides, const BitMap (&passers)[2], const Attacks
     forEachSquare(weak & (mine.byKind[KNIGHT] | mine.byKind[BISHOP]),
                   [&](int s) { threats += w.threatByMinor[threatKind(s)]; });
     forEachSquare(weak & mine.byKind[ROOK], [&](int s) { threats += w.threatByRook[threatKind(s)]; });
-    forEachSquare(theirPieces & mine.all & ~theirs.all, [&](int) { threats += w.hanging; });
+    threats += w.hanging * countOf<POPCOUNT>(theirPieces & mine.all & ~theirs.all);
     acc.add(US, TERM_THREATS, threats);
 
     // Passed pawns: the path to promotion free of pieces, and the kings' distances from the
@@ -482,8 +506,8 @@ DRASK_ALWAYS_INLINE inline int evaluateStrong(EvalTrace* trace) {
     att[1].byKind[PAWN] = pawnAttackSet<SIDE_BLACK>(pawnsOf(SIDE_BLACK));
     piecesOf<SIDE_WHITE, TRACE, POPCOUNT>(sides, passers, att, acc);
     piecesOf<SIDE_BLACK, TRACE, POPCOUNT>(sides, passers, att, acc);
-    attackTermsOf<SIDE_WHITE, TRACE>(sides, passers, att, acc);
-    attackTermsOf<SIDE_BLACK, TRACE>(sides, passers, att, acc);
+    attackTermsOf<SIDE_WHITE, TRACE, POPCOUNT>(sides, passers, att, acc);
+    attackTermsOf<SIDE_BLACK, TRACE, POPCOUNT>(sides, passers, att, acc);
 
     const Score total = acc.total;
     // Minor pieces count one, rooks two, queens four; promotions can pass the full phase.
