@@ -294,18 +294,17 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     if (rooksOnSeventh && ((pawnsOf(THEM) & seventh) || (squareBit[theirKing] & eighth)))
         acc.add(US, TERM_ROOKS, w.rookSeventh * countOf<POPCOUNT>(rooksOnSeventh));
     if (passers[US] && rooksOf(US)) {
-        // The squares below the passers on their files: the passers filled backwards.
+        // The squares below the passers on their files: the passers filled backwards (their
+        // own squares in the fill hold pawns, never rooks).
         BitMap below = passers[US];
         if constexpr (US == SIDE_WHITE) {
             below |= below >> 8;
             below |= below >> 16;
             below |= below >> 32;
-            below >>= 8;
         } else {
             below |= below << 8;
             below |= below << 16;
             below |= below << 32;
-            below <<= 8;
         }
         if (rooksOf(US) & below) acc.add(US, TERM_ROOKS, w.rookBehindPasser * countOf<POPCOUNT>(rooksOf(US) & below));
     }
