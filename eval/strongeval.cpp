@@ -232,7 +232,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     const BitMap ownPawnAttacks = att[US].byKind[PAWN];
     // Gathered here and written to att[US] at the end, every field of it but the pawns'
     // reach (which the caller sets).
-    BitMap reachOf[QUEEN + 1] = {};
+    BitMap knightsReach = 0, bishopsReach = 0, rooksReach = 0, queensReach = 0;
     int kingAttackers = 0, kingDanger = 0;
     auto kingAttack = [&](BitMap reach, int kind) {
         const BitMap hits = reach & kingZone;
@@ -256,7 +256,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         const int nearness = knightNearKing[distance[s][theirKing]];
         acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
         const BitMap reach = knightAttacks[s];
-        reachOf[KNIGHT] |= reach;
+        knightsReach |= reach;
         acc.add(US, TERM_MOBILITY, w.knightMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
         if (outpost(s)) acc.add(US, TERM_KNIGHTS, w.knightOutpost);
         kingAttack(reach, KNIGHT);
@@ -268,7 +268,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         const int nearness = bishopNearKing[distance[s][theirKing]];
         acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
         const BitMap reach = bishopReach(s, board.occupiedSquares);
-        reachOf[BISHOP] |= reach;
+        bishopsReach |= reach;
         acc.add(US, TERM_MOBILITY, w.bishopMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
         if (outpost(s)) acc.add(US, TERM_BISHOPS, w.bishopOutpost);
         kingAttack(reach, BISHOP);
@@ -281,7 +281,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         const int nearness = rookNearKing[distance[s][theirKing]];
         acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
         const BitMap reach = rookReach(s, board.occupiedSquares);
-        reachOf[ROOK] |= reach;
+        rooksReach |= reach;
         acc.add(US, TERM_MOBILITY, w.rookMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
         const BitMap file = FILE_OF[s];
         if (!(file & pawnsOf(US)))
@@ -314,7 +314,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         const int nearness = queenNearKing[distance[s][theirKing]];
         acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
         const BitMap reach = bishopReach(s, board.occupiedSquares) | rookReach(s, board.occupiedSquares);
-        reachOf[QUEEN] |= reach;
+        queensReach |= reach;
         acc.add(US, TERM_MOBILITY, w.queenMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
         kingAttack(reach, QUEEN);
     });
@@ -325,11 +325,13 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     acc.add(US, TERM_PIECE_SQUARES, S(kingMg, kingEg));
 
     Attacks& mine = att[US];
-    for (int kind = KNIGHT; kind <= QUEEN; kind++) mine.byKind[kind] = reachOf[kind];
+    mine.byKind[KNIGHT] = knightsReach;
+    mine.byKind[BISHOP] = bishopsReach;
+    mine.byKind[ROOK] = rooksReach;
+    mine.byKind[QUEEN] = queensReach;
     mine.kingAttackers = kingAttackers;
     mine.kingDanger = kingDanger;
-    mine.all = ownPawnAttacks | kingAttacks[sides.king[US]] | reachOf[KNIGHT] | reachOf[BISHOP] | reachOf[ROOK] |
-               reachOf[QUEEN];
+    mine.all = ownPawnAttacks | kingAttacks[sides.king[US]] | knightsReach | bishopsReach | rooksReach | queensReach;
 }
 
 // The kind, as the threat weights index it, of the piece on square s: a pawn or a piece
