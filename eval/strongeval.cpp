@@ -89,6 +89,7 @@ struct KingTerms {
 struct StrongPawnEntry {
     BitMap pawns[2];
     BitMap passers[2];
+    BitMap attacks[2];   // the squares each side's pawns attack
     Score score;
 };
 struct StrongKingEntry {
@@ -179,6 +180,8 @@ DRASK_NOINLINE void computeStrongPawnEntry(StrongPawnEntry& e) {
     e.pawns[1] = pawnsOf(SIDE_BLACK);
     e.passers[0] = t.passers[0];
     e.passers[1] = t.passers[1];
+    e.attacks[0] = pawnAttackSet<SIDE_WHITE>(pawnsOf(SIDE_WHITE));
+    e.attacks[1] = pawnAttackSet<SIDE_BLACK>(pawnsOf(SIDE_BLACK));
     e.score = (t.structure[0] + t.passed[0] + t.squares[0]) - (t.structure[1] + t.passed[1] + t.squares[1]);
 }
 
@@ -471,6 +474,7 @@ DRASK_ALWAYS_INLINE inline int evaluateStrong(EvalTrace* trace) {
     // The pawn terms and the king terms: from their caches (never while tracing, which
     // records them term by term), or computed and kept there.
     BitMap passers[2];
+    Attacks att[2];
     if constexpr (TRACE) {
         PawnTerms p;
         pawnTermsOf<SIDE_WHITE>(p);
@@ -486,6 +490,8 @@ DRASK_ALWAYS_INLINE inline int evaluateStrong(EvalTrace* trace) {
             acc.add(us, TERM_KING_SAFETY, k.shelter[us]);
             passers[us] = p.passers[us];
         }
+        att[0].byKind[PAWN] = pawnAttackSet<SIDE_WHITE>(pawnsOf(SIDE_WHITE));
+        att[1].byKind[PAWN] = pawnAttackSet<SIDE_BLACK>(pawnsOf(SIDE_BLACK));
     } else {
         StrongPawnEntry& pawns =
             strongPawnCache[pawnCacheSlot(pawnsOf(SIDE_WHITE), pawnsOf(SIDE_BLACK), 0, STRONG_PAWN_CACHE_BITS)];
@@ -499,12 +505,11 @@ DRASK_ALWAYS_INLINE inline int evaluateStrong(EvalTrace* trace) {
         acc.total += pawns.score + kings.score;
         passers[0] = pawns.passers[0];
         passers[1] = pawns.passers[1];
+        att[0].byKind[PAWN] = pawns.attacks[0];
+        att[1].byKind[PAWN] = pawns.attacks[1];
     }
     acc.add(whiteToMove ? SIDE_WHITE : SIDE_BLACK, TERM_TEMPO, w.tempo);
 
-    Attacks att[2];
-    att[0].byKind[PAWN] = pawnAttackSet<SIDE_WHITE>(pawnsOf(SIDE_WHITE));
-    att[1].byKind[PAWN] = pawnAttackSet<SIDE_BLACK>(pawnsOf(SIDE_BLACK));
     piecesOf<SIDE_WHITE, TRACE, POPCOUNT>(sides, passers, att, acc);
     piecesOf<SIDE_BLACK, TRACE, POPCOUNT>(sides, passers, att, acc);
     attackTermsOf<SIDE_WHITE, TRACE, POPCOUNT>(sides, passers, att, acc);
