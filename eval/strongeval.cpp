@@ -247,12 +247,16 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     // on ranks 4 to 6 seen from their side.
     const BitMap ranksFourToSix = US == SIDE_WHITE ? RANK_1 << 24 | RANK_1 << 32 | RANK_1 << 40
                                                    : RANK_1 << 16 | RANK_1 << 24 | RANK_1 << 32;
-    const BitMap defended = ownPawnAttacks & ranksFourToSix;
-    auto outpost = [&](int s) {
-        if (!hasSquare(defended, static_cast<unsigned>(s))) return false;
-        const BitMap span = (US == SIDE_WHITE ? passedWhite[s] : passedBlack[s]) & ~fileMask[s];
-        return !(span & pawnsOf(THEM));
-    };
+    // Walked apart from the piece walks: most positions have no minor piece so defended.
+    const BitMap defendedMinors = ownPawnAttacks & ranksFourToSix & (knightsOf(US) | bishopsOf(US));
+    if (defendedMinors) {
+        forEachSquare(defendedMinors, [&](int s) {
+            const BitMap span = (US == SIDE_WHITE ? passedWhite[s] : passedBlack[s]) & ~fileMask[s];
+            if (span & pawnsOf(THEM)) return;
+            if (hasSquare(knightsOf(US), static_cast<unsigned>(s))) acc.add(US, TERM_KNIGHTS, w.knightOutpost);
+            else acc.add(US, TERM_BISHOPS, w.bishopOutpost);
+        });
+    }
 
     forEachSquare(knightsOf(US), [&](int s) {
         const int pst = US == SIDE_WHITE ? knightTableWhite[s] : knightTableBlack[s];
@@ -261,7 +265,6 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         const BitMap reach = knightAttacks[s];
         knightsReach |= reach;
         acc.add(US, TERM_MOBILITY, w.knightMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
-        if (outpost(s)) acc.add(US, TERM_KNIGHTS, w.knightOutpost);
         kingAttack(reach, KNIGHT);
     });
 
@@ -273,7 +276,6 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         const BitMap reach = bishopReach(s, board.occupiedSquares);
         bishopsReach |= reach;
         acc.add(US, TERM_MOBILITY, w.bishopMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
-        if (outpost(s)) acc.add(US, TERM_BISHOPS, w.bishopOutpost);
         kingAttack(reach, BISHOP);
     });
 
