@@ -359,8 +359,7 @@ void attackTermsOf(const Sides& sides, const BitMap (&passers)[2], const Attacks
 
     // King danger: only from two attackers on (or a queen among them), with safe checks
     // counted on top; the middlegame part grows with its square.
-    const bool queenAtKing = (mine.byKind[QUEEN] & kingAttacks[theirKing]) != 0;
-    if (mine.kingAttackers >= 2 || (mine.kingAttackers == 1 && queenAtKing)) {
+    if (mine.kingAttackers >= 2 || (mine.kingAttackers == 1 && (mine.byKind[QUEEN] & kingAttacks[theirKing]))) {
         const BitMap safe = ~(theirs.all | sidePiecesOf(US));
         const BitMap diagonal = bishopReach(theirKing, board.occupiedSquares);
         const BitMap straight = rookReach(theirKing, board.occupiedSquares);
