@@ -447,6 +447,13 @@ DRASK_ALWAYS_INLINE inline int evaluateStrong(EvalTrace* trace) {
         return whiteToMove ? DRAW_SCORE : -DRAW_SCORE;
     }
 
+    // Minor pieces count one, rooks two, queens four; promotions can pass the full phase.
+    // Taken here, with the material, while the counts are at hand: kept for the end, they
+    // would hold registers through the piece walks.
+    int phase = count[WHITE_KNIGHT] + count[BLACK_KNIGHT] + count[WHITE_BISHOP] + count[BLACK_BISHOP] +
+                2 * (count[WHITE_ROOK] + count[BLACK_ROOK]) + 4 * (count[WHITE_QUEEN] + count[BLACK_QUEEN]);
+    if (phase > PHASE_FULL) phase = PHASE_FULL;
+
     Sides sides;
     // A missing king reads as h8, the answer firstOne gives for an empty set.
     sides.king[0] = static_cast<int>(firstOne(board.whiteKing));
@@ -517,10 +524,6 @@ DRASK_ALWAYS_INLINE inline int evaluateStrong(EvalTrace* trace) {
     attackTermsOf<SIDE_BLACK, TRACE, POPCOUNT>(sides, passers, att, acc);
 
     const Score total = acc.total;
-    // Minor pieces count one, rooks two, queens four; promotions can pass the full phase.
-    int phase = count[WHITE_KNIGHT] + count[BLACK_KNIGHT] + count[WHITE_BISHOP] + count[BLACK_BISHOP] +
-                2 * (count[WHITE_ROOK] + count[BLACK_ROOK]) + 4 * (count[WHITE_QUEEN] + count[BLACK_QUEEN]);
-    if (phase > PHASE_FULL) phase = PHASE_FULL;
     const int eg = egOf(total);
     // The scaled endings are those where the side ahead has no pawns, and a bishop against a
     // bishop (one minor piece a side, so phase 2); every other position keeps the full scale.
