@@ -144,11 +144,14 @@ void kingTermsOf(KingTerms& t, const Sides& sides) {
     const StrongWeights& w = strongWeights;
     const BitMap own = pawnsOf(US), their = pawnsOf(THEM);
     const int ownKing = sides.king[US], theirKing = sides.king[THEM];
-    Score nearness = 0, shelter = 0;
+    // The nearness values summed apart and packed once (packed sums add exactly).
+    int toEnemy = 0, toOwn = 0;
     forEachSquare(own, [&](int s) {
-        const int toEnemy = pawnNearEnemyKing[distance[s][theirKing]];
-        nearness += S(toEnemy, toEnemy) + S(0, pawnNearOwnKing[distance[s][ownKing]]);
+        toEnemy += pawnNearEnemyKing[distance[s][theirKing]];
+        toOwn += pawnNearOwnKing[distance[s][ownKing]];
     });
+    const Score nearness = S(toEnemy, toEnemy) + S(0, toOwn);
+    Score shelter = 0;
 
     // The king's shelter: the shield squares of the classic term, then per file at the king
     // (moved inward on an edge file) the nearest enemy pawn before it and the open files.
