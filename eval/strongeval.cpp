@@ -113,11 +113,12 @@ void pawnTermsOf(PawnTerms& t) {
     constexpr int THEM = US ^ 1;
     const StrongWeights& w = strongWeights;
     const BitMap own = pawnsOf(US), their = pawnsOf(THEM);
-    Score structure = 0, passed = 0, squares = 0;
+    Score structure = 0, passed = 0;
+    int squares = 0;   // the same for both halves: packed once at the end
     BitMap passers = 0;
     forEachSquare(own, [&](int s) {
         const int pst = US == SIDE_WHITE ? pawnTableWhite[s] : pawnTableBlack[s];
-        squares += S(pst, pst);
+        squares += pst;
         const bool isPassed = US == SIDE_WHITE ? isPassedWhite(s, their) : isPassedBlack(s, their);
         if (isPassed) {
             passers |= squareBit[s];
@@ -135,7 +136,7 @@ void pawnTermsOf(PawnTerms& t) {
     t.passers[US] = passers;
     t.structure[US] = structure;
     t.passed[US] = passed;
-    t.squares[US] = squares;
+    t.squares[US] = S(squares, squares);
 }
 
 template <int US>
@@ -240,6 +241,9 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     // reach (which the caller sets).
     BitMap knightsReach = 0, bishopsReach = 0, rooksReach = 0, queensReach = 0;
     int kingAttackers = 0, kingDanger = 0;
+    // The pieces' table values and nearness to the enemy king, the same for both halves:
+    // summed as plain values and packed once with the king's.
+    int squares = 0;
     auto kingAttack = [&](BitMap reach, int kind) {
         const BitMap hits = reach & kingZone;
         if (!hits) return;
@@ -264,7 +268,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     forEachSquare(knightsOf(US), [&](int s) {
         const int pst = US == SIDE_WHITE ? knightTableWhite[s] : knightTableBlack[s];
         const int nearness = knightNearKing[distance[s][theirKing]];
-        acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
+        squares += pst + nearness;
         const BitMap reach = knightAttacks[s];
         knightsReach |= reach;
         acc.add(US, TERM_MOBILITY, w.knightMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
@@ -275,7 +279,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     forEachSquare(bishopsOf(US), [&](int s) {
         const int pst = US == SIDE_WHITE ? bishopTableWhite[s] : bishopTableBlack[s];
         const int nearness = bishopNearKing[distance[s][theirKing]];
-        acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
+        squares += pst + nearness;
         const BitMap reach = bishopReach(s, board.occupiedSquares);
         bishopsReach |= reach;
         acc.add(US, TERM_MOBILITY, w.bishopMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
@@ -287,7 +291,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     forEachSquare(rooksOf(US), [&](int s) {
         const int pst = US == SIDE_WHITE ? rookTableWhite[s] : rookTableBlack[s];
         const int nearness = rookNearKing[distance[s][theirKing]];
-        acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
+        squares += pst + nearness;
         const BitMap reach = rookReach(s, board.occupiedSquares);
         rooksReach |= reach;
         acc.add(US, TERM_MOBILITY, w.rookMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
@@ -320,7 +324,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     forEachSquare(queensOf(US), [&](int s) {
         const int pst = US == SIDE_WHITE ? queenTableWhite[s] : queenTableBlack[s];
         const int nearness = queenNearKing[distance[s][theirKing]];
-        acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
+        squares += pst + nearness;
         const BitMap reach = bishopReach(s, board.occupiedSquares) | rookReach(s, board.occupiedSquares);
         queensReach |= reach;
         acc.add(US, TERM_MOBILITY, w.queenMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
@@ -330,7 +334,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     const int ownKing = sides.king[US];
     const int kingMg = US == SIDE_WHITE ? kingTableWhite[ownKing] : kingTableBlack[ownKing];
     const int kingEg = US == SIDE_WHITE ? kingEndTableWhite[ownKing] : kingEndTableBlack[ownKing];
-    acc.add(US, TERM_PIECE_SQUARES, S(kingMg, kingEg));
+    acc.add(US, TERM_PIECE_SQUARES, S(squares + kingMg, squares + kingEg));
 
     Attacks& mine = att[US];
     mine.byKind[KNIGHT] = knightsReach;
