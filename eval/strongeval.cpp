@@ -139,8 +139,16 @@ void pawnTermsOf(PawnTerms& t) {
     t.squares[US] = S(squares, squares);
 }
 
-template <int US>
-void kingTermsOf(KingTerms& t, const Sides& sides) {
+// The number of squares of a set: with the processor's instruction where the caller is
+// compiled for it (see evaluateFull), otherwise by bitCnt.
+template <bool POPCOUNT>
+DRASK_ALWAYS_INLINE inline int countOf(BitMap set) {
+    if constexpr (POPCOUNT) return __builtin_popcountll(set);
+    else return bitCnt(set);
+}
+
+template <int US, bool POPCOUNT>
+DRASK_ALWAYS_INLINE inline void kingTermsOf(KingTerms& t, const Sides& sides) {
     constexpr int THEM = US ^ 1;
     const StrongWeights& w = strongWeights;
     const BitMap own = pawnsOf(US), their = pawnsOf(THEM);
@@ -158,7 +166,7 @@ void kingTermsOf(KingTerms& t, const Sides& sides) {
     // (moved inward on an edge file) the nearest enemy pawn before it and the open files.
     const BitMap near = US == SIDE_WHITE ? kingShieldNearWhite[ownKing] : kingShieldNearBlack[ownKing];
     const BitMap far = US == SIDE_WHITE ? kingShieldFarWhite[ownKing] : kingShieldFarBlack[ownKing];
-    shelter += w.shieldNear * bitCnt(near & own) + w.shieldFar * bitCnt(far & own);
+    shelter += w.shieldNear * countOf<POPCOUNT>(near & own) + w.shieldFar * countOf<POPCOUNT>(far & own);
     const int kingFile = ownKing & 7;
     const int centre = kingFile == 0 ? 1 : (kingFile == 7 ? 6 : kingFile);
     for (int f = centre - 1; f <= centre + 1; f++) {
@@ -189,15 +197,34 @@ DRASK_NOINLINE void computeStrongPawnEntry(StrongPawnEntry& e) {
     e.score = (t.structure[0] + t.passed[0] + t.squares[0]) - (t.structure[1] + t.passed[1] + t.squares[1]);
 }
 
-DRASK_NOINLINE void computeStrongKingEntry(StrongKingEntry& e, const Sides& sides, uint32_t tag) {
+template <bool POPCOUNT>
+DRASK_ALWAYS_INLINE inline void fillStrongKingEntry(StrongKingEntry& e, const Sides& sides, uint32_t tag) {
     KingTerms t;
-    kingTermsOf<SIDE_WHITE>(t, sides);
-    kingTermsOf<SIDE_BLACK>(t, sides);
+    kingTermsOf<SIDE_WHITE, POPCOUNT>(t, sides);
+    kingTermsOf<SIDE_BLACK, POPCOUNT>(t, sides);
     e.pawns[0] = pawnsOf(SIDE_WHITE);
     e.pawns[1] = pawnsOf(SIDE_BLACK);
     e.tag = tag;
     e.score = (t.nearness[0] + t.shelter[0]) - (t.nearness[1] + t.shelter[1]);
 }
+DRASK_NOINLINE void computeStrongKingEntry(StrongKingEntry& e, const Sides& sides, uint32_t tag) {
+    fillStrongKingEntry<false>(e, sides, tag);
+}
+// The king entry's fill for the evaluation built with the population count instruction
+// (see evaluateFull): its shield counts by the instruction too.
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define DRASK_POPCOUNT_BUILD 1
+__attribute__((target("popcnt"))) DRASK_NOINLINE void computeStrongKingEntryWithPopcount(StrongKingEntry& e,
+                                                                                       const Sides& sides,
+                                                                                       uint32_t tag) {
+    fillStrongKingEntry<true>(e, sides, tag);
+}
+#else
+#define DRASK_POPCOUNT_BUILD 0
+inline void computeStrongKingEntryWithPopcount(StrongKingEntry& e, const Sides& sides, uint32_t tag) {
+    computeStrongKingEntry(e, sides, tag);
+}
+#endif
 
 // Everything one side's pieces attack, by kind, and what the side's king safety and threats
 // need of the other side.
@@ -218,14 +245,6 @@ struct Accumulator {
         if constexpr (TRACE) trace->terms[term][us] += s;
     }
 };
-
-// The number of squares of a set: with the processor's instruction where the caller is
-// compiled for it (see evaluateFull), otherwise by bitCnt.
-template <bool POPCOUNT>
-DRASK_ALWAYS_INLINE inline int countOf(BitMap set) {
-    if constexpr (POPCOUNT) return __builtin_popcountll(set);
-    else return bitCnt(set);
-}
 
 // Pieces, mobility, outposts, rook files and the king attack of side US.
 template <int US, bool TRACE, bool POPCOUNT>
@@ -495,8 +514,8 @@ DRASK_ALWAYS_INLINE inline int evaluateStrong(EvalTrace* trace) {
         pawnTermsOf<SIDE_WHITE>(p);
         pawnTermsOf<SIDE_BLACK>(p);
         KingTerms k;
-        kingTermsOf<SIDE_WHITE>(k, sides);
-        kingTermsOf<SIDE_BLACK>(k, sides);
+        kingTermsOf<SIDE_WHITE, false>(k, sides);
+        kingTermsOf<SIDE_BLACK, false>(k, sides);
         for (int us = 0; us < 2; us++) {
             acc.add(us, TERM_PAWNS, p.structure[us]);
             acc.add(us, TERM_PASSED, p.passed[us]);
@@ -515,8 +534,10 @@ DRASK_ALWAYS_INLINE inline int evaluateStrong(EvalTrace* trace) {
         const uint32_t tag = strongKingTag(sides.king[0], sides.king[1]);
         StrongKingEntry& kings =
             strongKingCache[pawnCacheSlot(pawnsOf(SIDE_WHITE), pawnsOf(SIDE_BLACK), tag, STRONG_KING_CACHE_BITS)];
-        if (kings.tag != tag || kings.pawns[0] != pawnsOf(SIDE_WHITE) || kings.pawns[1] != pawnsOf(SIDE_BLACK))
-            computeStrongKingEntry(kings, sides, tag);
+        if (kings.tag != tag || kings.pawns[0] != pawnsOf(SIDE_WHITE) || kings.pawns[1] != pawnsOf(SIDE_BLACK)) {
+            if constexpr (POPCOUNT) computeStrongKingEntryWithPopcount(kings, sides, tag);
+            else computeStrongKingEntry(kings, sides, tag);
+        }
         acc.total += pawns.score + kings.score;
         passers[0] = pawns.passers[0];
         passers[1] = pawns.passers[1];
@@ -557,11 +578,8 @@ uint64_t evalCache[1 << EVAL_CACHE_BITS];
 // The whole evaluation without the caches in front, in two builds: one that counts with the
 // processor's population count instruction, for the processors that have one (the
 // platform tells), and one that counts by bitCnt. The first call chooses.
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#if DRASK_POPCOUNT_BUILD
 __attribute__((target("popcnt"))) int evaluateWithPopcount() { return evaluateStrong<false, true>(nullptr); }
-#define DRASK_POPCOUNT_BUILD 1
-#else
-#define DRASK_POPCOUNT_BUILD 0
 #endif
 int evaluateWithBitCnt() { return evaluateStrong<false, false>(nullptr); }
 
