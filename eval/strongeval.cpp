@@ -1,5 +1,6 @@
 #include "eval/strongeval.h"
 
+#include <array>
 #include <cstdint>
 #include "board/board.h"
 #include "board/tables.h"
@@ -18,6 +19,12 @@ namespace {
 constexpr BitMap FILE_A = 0x0101010101010101ULL;
 constexpr BitMap FILE_H = FILE_A << 7;
 constexpr BitMap RANK_1 = 0xFFULL;
+// The whole file of each square (one load where a shift would take three instructions).
+constexpr std::array<BitMap, 64> FILE_OF = [] {
+    std::array<BitMap, 64> files{};
+    for (int s = 0; s < 64; s++) files[s] = FILE_A << (s & 7);
+    return files;
+}();
 
 // Kinds as the weight arrays index them.
 constexpr int PAWN = 0, KNIGHT = 1, BISHOP = 2, ROOK = 3, QUEEN = 4;
@@ -82,6 +89,7 @@ struct KingTerms {
 struct StrongPawnEntry {
     BitMap pawns[2];
     BitMap passers[2];
+    BitMap attacks[2];   // the squares each side's pawns attack
     Score score;
 };
 struct StrongKingEntry {
@@ -105,11 +113,12 @@ void pawnTermsOf(PawnTerms& t) {
     constexpr int THEM = US ^ 1;
     const StrongWeights& w = strongWeights;
     const BitMap own = pawnsOf(US), their = pawnsOf(THEM);
-    Score structure = 0, passed = 0, squares = 0;
+    Score structure = 0, passed = 0;
+    int squares = 0;   // the same for both halves: packed once at the end
     BitMap passers = 0;
     forEachSquare(own, [&](int s) {
         const int pst = US == SIDE_WHITE ? pawnTableWhite[s] : pawnTableBlack[s];
-        squares += S(pst, pst);
+        squares += pst;
         const bool isPassed = US == SIDE_WHITE ? isPassedWhite(s, their) : isPassedBlack(s, their);
         if (isPassed) {
             passers |= squareBit[s];
@@ -127,26 +136,37 @@ void pawnTermsOf(PawnTerms& t) {
     t.passers[US] = passers;
     t.structure[US] = structure;
     t.passed[US] = passed;
-    t.squares[US] = squares;
+    t.squares[US] = S(squares, squares);
 }
 
-template <int US>
-void kingTermsOf(KingTerms& t, const Sides& sides) {
+// The number of squares of a set: with the processor's instruction where the caller is
+// compiled for it (see evaluateFull), otherwise by bitCnt.
+template <bool POPCOUNT>
+DRASK_ALWAYS_INLINE inline int countOf(BitMap set) {
+    if constexpr (POPCOUNT) return __builtin_popcountll(set);
+    else return bitCnt(set);
+}
+
+template <int US, bool POPCOUNT>
+DRASK_ALWAYS_INLINE inline void kingTermsOf(KingTerms& t, const Sides& sides) {
     constexpr int THEM = US ^ 1;
     const StrongWeights& w = strongWeights;
     const BitMap own = pawnsOf(US), their = pawnsOf(THEM);
     const int ownKing = sides.king[US], theirKing = sides.king[THEM];
-    Score nearness = 0, shelter = 0;
+    // The nearness values summed apart and packed once (packed sums add exactly).
+    int toEnemy = 0, toOwn = 0;
     forEachSquare(own, [&](int s) {
-        const int toEnemy = pawnNearEnemyKing[distance[s][theirKing]];
-        nearness += S(toEnemy, toEnemy) + S(0, pawnNearOwnKing[distance[s][ownKing]]);
+        toEnemy += pawnNearEnemyKing[distance[s][theirKing]];
+        toOwn += pawnNearOwnKing[distance[s][ownKing]];
     });
+    const Score nearness = S(toEnemy, toEnemy) + S(0, toOwn);
+    Score shelter = 0;
 
     // The king's shelter: the shield squares of the classic term, then per file at the king
     // (moved inward on an edge file) the nearest enemy pawn before it and the open files.
     const BitMap near = US == SIDE_WHITE ? kingShieldNearWhite[ownKing] : kingShieldNearBlack[ownKing];
     const BitMap far = US == SIDE_WHITE ? kingShieldFarWhite[ownKing] : kingShieldFarBlack[ownKing];
-    shelter += w.shieldNear * bitCnt(near & own) + w.shieldFar * bitCnt(far & own);
+    shelter += w.shieldNear * countOf<POPCOUNT>(near & own) + w.shieldFar * countOf<POPCOUNT>(far & own);
     const int kingFile = ownKing & 7;
     const int centre = kingFile == 0 ? 1 : (kingFile == 7 ? 6 : kingFile);
     for (int f = centre - 1; f <= centre + 1; f++) {
@@ -172,18 +192,39 @@ DRASK_NOINLINE void computeStrongPawnEntry(StrongPawnEntry& e) {
     e.pawns[1] = pawnsOf(SIDE_BLACK);
     e.passers[0] = t.passers[0];
     e.passers[1] = t.passers[1];
+    e.attacks[0] = pawnAttackSet<SIDE_WHITE>(pawnsOf(SIDE_WHITE));
+    e.attacks[1] = pawnAttackSet<SIDE_BLACK>(pawnsOf(SIDE_BLACK));
     e.score = (t.structure[0] + t.passed[0] + t.squares[0]) - (t.structure[1] + t.passed[1] + t.squares[1]);
 }
 
-DRASK_NOINLINE void computeStrongKingEntry(StrongKingEntry& e, const Sides& sides, uint32_t tag) {
+template <bool POPCOUNT>
+DRASK_ALWAYS_INLINE inline void fillStrongKingEntry(StrongKingEntry& e, const Sides& sides, uint32_t tag) {
     KingTerms t;
-    kingTermsOf<SIDE_WHITE>(t, sides);
-    kingTermsOf<SIDE_BLACK>(t, sides);
+    kingTermsOf<SIDE_WHITE, POPCOUNT>(t, sides);
+    kingTermsOf<SIDE_BLACK, POPCOUNT>(t, sides);
     e.pawns[0] = pawnsOf(SIDE_WHITE);
     e.pawns[1] = pawnsOf(SIDE_BLACK);
     e.tag = tag;
     e.score = (t.nearness[0] + t.shelter[0]) - (t.nearness[1] + t.shelter[1]);
 }
+DRASK_NOINLINE void computeStrongKingEntry(StrongKingEntry& e, const Sides& sides, uint32_t tag) {
+    fillStrongKingEntry<false>(e, sides, tag);
+}
+// The king entry's fill for the evaluation built with the population count instruction
+// (see evaluateFull): its shield counts by the instruction too.
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define DRASK_POPCOUNT_BUILD 1
+__attribute__((target("popcnt"))) DRASK_NOINLINE void computeStrongKingEntryWithPopcount(StrongKingEntry& e,
+                                                                                       const Sides& sides,
+                                                                                       uint32_t tag) {
+    fillStrongKingEntry<true>(e, sides, tag);
+}
+#else
+#define DRASK_POPCOUNT_BUILD 0
+inline void computeStrongKingEntryWithPopcount(StrongKingEntry& e, const Sides& sides, uint32_t tag) {
+    computeStrongKingEntry(e, sides, tag);
+}
+#endif
 
 // Everything one side's pieces attack, by kind, and what the side's king safety and threats
 // need of the other side.
@@ -205,14 +246,6 @@ struct Accumulator {
     }
 };
 
-// The number of squares of a set: with the processor's instruction where the caller is
-// compiled for it (see evaluateFull), otherwise by bitCnt.
-template <bool POPCOUNT>
-DRASK_ALWAYS_INLINE inline int countOf(BitMap set) {
-    if constexpr (POPCOUNT) return __builtin_popcountll(set);
-    else return bitCnt(set);
-}
-
 // Pieces, mobility, outposts, rook files and the king attack of side US.
 template <int US, bool TRACE, bool POPCOUNT>
 void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2], Accumulator<TRACE>& acc) {
@@ -225,8 +258,11 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     const BitMap ownPawnAttacks = att[US].byKind[PAWN];
     // Gathered here and written to att[US] at the end, every field of it but the pawns'
     // reach (which the caller sets).
-    BitMap reachOf[QUEEN + 1] = {};
+    BitMap knightsReach = 0, bishopsReach = 0, rooksReach = 0, queensReach = 0;
     int kingAttackers = 0, kingDanger = 0;
+    // The pieces' table values and nearness to the enemy king, the same for both halves:
+    // summed as plain values and packed once with the king's.
+    int squares = 0;
     auto kingAttack = [&](BitMap reach, int kind) {
         const BitMap hits = reach & kingZone;
         if (!hits) return;
@@ -237,21 +273,24 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     // on ranks 4 to 6 seen from their side.
     const BitMap ranksFourToSix = US == SIDE_WHITE ? RANK_1 << 24 | RANK_1 << 32 | RANK_1 << 40
                                                    : RANK_1 << 16 | RANK_1 << 24 | RANK_1 << 32;
-    const BitMap defended = ownPawnAttacks & ranksFourToSix;
-    auto outpost = [&](int s) {
-        if (!hasSquare(defended, static_cast<unsigned>(s))) return false;
-        const BitMap span = (US == SIDE_WHITE ? passedWhite[s] : passedBlack[s]) & ~fileMask[s];
-        return !(span & pawnsOf(THEM));
-    };
+    // Walked apart from the piece walks: most positions have no minor piece so defended.
+    const BitMap defendedMinors = ownPawnAttacks & ranksFourToSix & (knightsOf(US) | bishopsOf(US));
+    if (defendedMinors) {
+        forEachSquare(defendedMinors, [&](int s) {
+            const BitMap span = (US == SIDE_WHITE ? passedWhite[s] : passedBlack[s]) & ~fileMask[s];
+            if (span & pawnsOf(THEM)) return;
+            if (hasSquare(knightsOf(US), static_cast<unsigned>(s))) acc.add(US, TERM_KNIGHTS, w.knightOutpost);
+            else acc.add(US, TERM_BISHOPS, w.bishopOutpost);
+        });
+    }
 
     forEachSquare(knightsOf(US), [&](int s) {
         const int pst = US == SIDE_WHITE ? knightTableWhite[s] : knightTableBlack[s];
         const int nearness = knightNearKing[distance[s][theirKing]];
-        acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
+        squares += pst + nearness;
         const BitMap reach = knightAttacks[s];
-        reachOf[KNIGHT] |= reach;
+        knightsReach |= reach;
         acc.add(US, TERM_MOBILITY, w.knightMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
-        if (outpost(s)) acc.add(US, TERM_KNIGHTS, w.knightOutpost);
         kingAttack(reach, KNIGHT);
     });
 
@@ -259,11 +298,10 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     forEachSquare(bishopsOf(US), [&](int s) {
         const int pst = US == SIDE_WHITE ? bishopTableWhite[s] : bishopTableBlack[s];
         const int nearness = bishopNearKing[distance[s][theirKing]];
-        acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
+        squares += pst + nearness;
         const BitMap reach = bishopReach(s, board.occupiedSquares);
-        reachOf[BISHOP] |= reach;
+        bishopsReach |= reach;
         acc.add(US, TERM_MOBILITY, w.bishopMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
-        if (outpost(s)) acc.add(US, TERM_BISHOPS, w.bishopOutpost);
         kingAttack(reach, BISHOP);
     });
 
@@ -272,26 +310,42 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     forEachSquare(rooksOf(US), [&](int s) {
         const int pst = US == SIDE_WHITE ? rookTableWhite[s] : rookTableBlack[s];
         const int nearness = rookNearKing[distance[s][theirKing]];
-        acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
+        squares += pst + nearness;
         const BitMap reach = rookReach(s, board.occupiedSquares);
-        reachOf[ROOK] |= reach;
+        rooksReach |= reach;
         acc.add(US, TERM_MOBILITY, w.rookMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
-        const BitMap file = FILE_A << (s & 7);
+        const BitMap file = FILE_OF[s];
         if (!(file & pawnsOf(US)))
             acc.add(US, TERM_ROOKS, (file & pawnsOf(THEM)) ? w.rookHalfOpenFile : w.rookOpenFile);
-        if ((squareBit[s] & seventh) && ((pawnsOf(THEM) & seventh) || (squareBit[theirKing] & eighth)))
-            acc.add(US, TERM_ROOKS, w.rookSeventh);
-        // Below an own passed pawn of its file, as in the classic evaluation.
-        if (passers[US] & forwardRay<US>(s)) acc.add(US, TERM_ROOKS, w.rookBehindPasser);
         kingAttack(reach, ROOK);
     });
+    // The rooks on the seventh rank and those below an own passed pawn of their file (as in
+    // the classic evaluation), counted as sets: most positions have neither.
+    const BitMap rooksOnSeventh = rooksOf(US) & seventh;
+    if (rooksOnSeventh && ((pawnsOf(THEM) & seventh) || (squareBit[theirKing] & eighth)))
+        acc.add(US, TERM_ROOKS, w.rookSeventh * countOf<POPCOUNT>(rooksOnSeventh));
+    if (passers[US] && rooksOf(US)) {
+        // The squares below the passers on their files: the passers filled backwards (their
+        // own squares in the fill hold pawns, never rooks).
+        BitMap below = passers[US];
+        if constexpr (US == SIDE_WHITE) {
+            below |= below >> 8;
+            below |= below >> 16;
+            below |= below >> 32;
+        } else {
+            below |= below << 8;
+            below |= below << 16;
+            below |= below << 32;
+        }
+        if (rooksOf(US) & below) acc.add(US, TERM_ROOKS, w.rookBehindPasser * countOf<POPCOUNT>(rooksOf(US) & below));
+    }
 
     forEachSquare(queensOf(US), [&](int s) {
         const int pst = US == SIDE_WHITE ? queenTableWhite[s] : queenTableBlack[s];
         const int nearness = queenNearKing[distance[s][theirKing]];
-        acc.add(US, TERM_PIECE_SQUARES, S(pst + nearness, pst + nearness));
+        squares += pst + nearness;
         const BitMap reach = bishopReach(s, board.occupiedSquares) | rookReach(s, board.occupiedSquares);
-        reachOf[QUEEN] |= reach;
+        queensReach |= reach;
         acc.add(US, TERM_MOBILITY, w.queenMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
         kingAttack(reach, QUEEN);
     });
@@ -299,14 +353,16 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     const int ownKing = sides.king[US];
     const int kingMg = US == SIDE_WHITE ? kingTableWhite[ownKing] : kingTableBlack[ownKing];
     const int kingEg = US == SIDE_WHITE ? kingEndTableWhite[ownKing] : kingEndTableBlack[ownKing];
-    acc.add(US, TERM_PIECE_SQUARES, S(kingMg, kingEg));
+    acc.add(US, TERM_PIECE_SQUARES, S(squares + kingMg, squares + kingEg));
 
     Attacks& mine = att[US];
-    for (int kind = KNIGHT; kind <= QUEEN; kind++) mine.byKind[kind] = reachOf[kind];
+    mine.byKind[KNIGHT] = knightsReach;
+    mine.byKind[BISHOP] = bishopsReach;
+    mine.byKind[ROOK] = rooksReach;
+    mine.byKind[QUEEN] = queensReach;
     mine.kingAttackers = kingAttackers;
     mine.kingDanger = kingDanger;
-    mine.all = ownPawnAttacks | kingAttacks[sides.king[US]] | reachOf[KNIGHT] | reachOf[BISHOP] | reachOf[ROOK] |
-               reachOf[QUEEN];
+    mine.all = ownPawnAttacks | kingAttacks[sides.king[US]] | knightsReach | bishopsReach | rooksReach | queensReach;
 }
 
 // The kind, as the threat weights index it, of the piece on square s: a pawn or a piece
@@ -319,7 +375,7 @@ inline int threatKind(int s) {
 
 // Side US's attack on the enemy king, its threats, and its passed pawns' free paths and
 // king distances (which read the pieces, so they are not cached with the pawns).
-template <int US, bool TRACE>
+template <int US, bool TRACE, bool POPCOUNT>
 void attackTermsOf(const Sides& sides, const BitMap (&passers)[2], const Attacks (&att)[2], Accumulator<TRACE>& acc) {
     constexpr int THEM = US ^ 1;
     const StrongWeights& w = strongWeights;
@@ -329,8 +385,7 @@ void attackTermsOf(const Sides& sides, const BitMap (&passers)[2], const Attacks
 
     // King danger: only from two attackers on (or a queen among them), with safe checks
     // counted on top; the middlegame part grows with its square.
-    const bool queenAtKing = (mine.byKind[QUEEN] & kingAttacks[theirKing]) != 0;
-    if (mine.kingAttackers >= 2 || (mine.kingAttackers == 1 && queenAtKing)) {
+    if (mine.kingAttackers >= 2 || (mine.kingAttackers == 1 && (mine.byKind[QUEEN] & kingAttacks[theirKing]))) {
         const BitMap safe = ~(theirs.all | sidePiecesOf(US));
         const BitMap diagonal = bishopReach(theirKing, board.occupiedSquares);
         const BitMap straight = rookReach(theirKing, board.occupiedSquares);
@@ -355,7 +410,7 @@ void attackTermsOf(const Sides& sides, const BitMap (&passers)[2], const Attacks
     forEachSquare(weak & (mine.byKind[KNIGHT] | mine.byKind[BISHOP]),
                   [&](int s) { threats += w.threatByMinor[threatKind(s)]; });
     forEachSquare(weak & mine.byKind[ROOK], [&](int s) { threats += w.threatByRook[threatKind(s)]; });
-    forEachSquare(theirPieces & mine.all & ~theirs.all, [&](int) { threats += w.hanging; });
+    threats += w.hanging * countOf<POPCOUNT>(theirPieces & mine.all & ~theirs.all);
     acc.add(US, TERM_THREATS, threats);
 
     // Passed pawns: the path to promotion free of pieces, and the kings' distances from the
@@ -418,6 +473,13 @@ DRASK_ALWAYS_INLINE inline int evaluateStrong(EvalTrace* trace) {
         return whiteToMove ? DRAW_SCORE : -DRAW_SCORE;
     }
 
+    // Minor pieces count one, rooks two, queens four; promotions can pass the full phase.
+    // Taken here, with the material, while the counts are at hand: kept for the end, they
+    // would hold registers through the piece walks.
+    int phase = count[WHITE_KNIGHT] + count[BLACK_KNIGHT] + count[WHITE_BISHOP] + count[BLACK_BISHOP] +
+                2 * (count[WHITE_ROOK] + count[BLACK_ROOK]) + 4 * (count[WHITE_QUEEN] + count[BLACK_QUEEN]);
+    if (phase > PHASE_FULL) phase = PHASE_FULL;
+
     Sides sides;
     // A missing king reads as h8, the answer firstOne gives for an empty set.
     sides.king[0] = static_cast<int>(firstOne(board.whiteKing));
@@ -446,13 +508,14 @@ DRASK_ALWAYS_INLINE inline int evaluateStrong(EvalTrace* trace) {
     // The pawn terms and the king terms: from their caches (never while tracing, which
     // records them term by term), or computed and kept there.
     BitMap passers[2];
+    Attacks att[2];
     if constexpr (TRACE) {
         PawnTerms p;
         pawnTermsOf<SIDE_WHITE>(p);
         pawnTermsOf<SIDE_BLACK>(p);
         KingTerms k;
-        kingTermsOf<SIDE_WHITE>(k, sides);
-        kingTermsOf<SIDE_BLACK>(k, sides);
+        kingTermsOf<SIDE_WHITE, false>(k, sides);
+        kingTermsOf<SIDE_BLACK, false>(k, sides);
         for (int us = 0; us < 2; us++) {
             acc.add(us, TERM_PAWNS, p.structure[us]);
             acc.add(us, TERM_PASSED, p.passed[us]);
@@ -461,6 +524,8 @@ DRASK_ALWAYS_INLINE inline int evaluateStrong(EvalTrace* trace) {
             acc.add(us, TERM_KING_SAFETY, k.shelter[us]);
             passers[us] = p.passers[us];
         }
+        att[0].byKind[PAWN] = pawnAttackSet<SIDE_WHITE>(pawnsOf(SIDE_WHITE));
+        att[1].byKind[PAWN] = pawnAttackSet<SIDE_BLACK>(pawnsOf(SIDE_BLACK));
     } else {
         StrongPawnEntry& pawns =
             strongPawnCache[pawnCacheSlot(pawnsOf(SIDE_WHITE), pawnsOf(SIDE_BLACK), 0, STRONG_PAWN_CACHE_BITS)];
@@ -469,27 +534,24 @@ DRASK_ALWAYS_INLINE inline int evaluateStrong(EvalTrace* trace) {
         const uint32_t tag = strongKingTag(sides.king[0], sides.king[1]);
         StrongKingEntry& kings =
             strongKingCache[pawnCacheSlot(pawnsOf(SIDE_WHITE), pawnsOf(SIDE_BLACK), tag, STRONG_KING_CACHE_BITS)];
-        if (kings.tag != tag || kings.pawns[0] != pawnsOf(SIDE_WHITE) || kings.pawns[1] != pawnsOf(SIDE_BLACK))
-            computeStrongKingEntry(kings, sides, tag);
+        if (kings.tag != tag || kings.pawns[0] != pawnsOf(SIDE_WHITE) || kings.pawns[1] != pawnsOf(SIDE_BLACK)) {
+            if constexpr (POPCOUNT) computeStrongKingEntryWithPopcount(kings, sides, tag);
+            else computeStrongKingEntry(kings, sides, tag);
+        }
         acc.total += pawns.score + kings.score;
         passers[0] = pawns.passers[0];
         passers[1] = pawns.passers[1];
+        att[0].byKind[PAWN] = pawns.attacks[0];
+        att[1].byKind[PAWN] = pawns.attacks[1];
     }
     acc.add(whiteToMove ? SIDE_WHITE : SIDE_BLACK, TERM_TEMPO, w.tempo);
 
-    Attacks att[2];
-    att[0].byKind[PAWN] = pawnAttackSet<SIDE_WHITE>(pawnsOf(SIDE_WHITE));
-    att[1].byKind[PAWN] = pawnAttackSet<SIDE_BLACK>(pawnsOf(SIDE_BLACK));
     piecesOf<SIDE_WHITE, TRACE, POPCOUNT>(sides, passers, att, acc);
     piecesOf<SIDE_BLACK, TRACE, POPCOUNT>(sides, passers, att, acc);
-    attackTermsOf<SIDE_WHITE, TRACE>(sides, passers, att, acc);
-    attackTermsOf<SIDE_BLACK, TRACE>(sides, passers, att, acc);
+    attackTermsOf<SIDE_WHITE, TRACE, POPCOUNT>(sides, passers, att, acc);
+    attackTermsOf<SIDE_BLACK, TRACE, POPCOUNT>(sides, passers, att, acc);
 
     const Score total = acc.total;
-    // Minor pieces count one, rooks two, queens four; promotions can pass the full phase.
-    int phase = count[WHITE_KNIGHT] + count[BLACK_KNIGHT] + count[WHITE_BISHOP] + count[BLACK_BISHOP] +
-                2 * (count[WHITE_ROOK] + count[BLACK_ROOK]) + 4 * (count[WHITE_QUEEN] + count[BLACK_QUEEN]);
-    if (phase > PHASE_FULL) phase = PHASE_FULL;
     const int eg = egOf(total);
     // The scaled endings are those where the side ahead has no pawns, and a bishop against a
     // bishop (one minor piece a side, so phase 2); every other position keeps the full scale.
@@ -516,11 +578,8 @@ uint64_t evalCache[1 << EVAL_CACHE_BITS];
 // The whole evaluation without the caches in front, in two builds: one that counts with the
 // processor's population count instruction, for the processors that have one (the
 // platform tells), and one that counts by bitCnt. The first call chooses.
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#if DRASK_POPCOUNT_BUILD
 __attribute__((target("popcnt"))) int evaluateWithPopcount() { return evaluateStrong<false, true>(nullptr); }
-#define DRASK_POPCOUNT_BUILD 1
-#else
-#define DRASK_POPCOUNT_BUILD 0
 #endif
 int evaluateWithBitCnt() { return evaluateStrong<false, false>(nullptr); }
 

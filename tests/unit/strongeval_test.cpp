@@ -7,6 +7,7 @@
 #include <vector>
 #include "board/board.h"
 #include "board/makemove.h"
+#include "eval/evalterms.h"
 #include "eval/strongeval.h"
 #include "eval/strongweights.h"
 #include "movegen/attacks.h"
@@ -148,6 +149,60 @@ TEST(StrongEval, CachedTermsAgreeWithFreshOnesAfterEveryMove) {
                 }
                 makeMove(moves[random() % moves.size()]);
             }
+        }
+    }
+}
+
+// The rook terms, counted as sets in the evaluation, against the plain rule per rook: the
+// file open or half open, the seventh rank (enemy pawns on it or the enemy king behind it),
+// and an own passed pawn anywhere ahead on the rook's file. Along random games from the
+// positions above and from passers far before their rooks.
+Score plainRookTerms(int us) {
+    const int them = us ^ 1;
+    const BitMap own = us == SIDE_WHITE ? board.whitePawns : board.blackPawns;
+    const BitMap their = us == SIDE_WHITE ? board.blackPawns : board.whitePawns;
+    const BitMap rooks = us == SIDE_WHITE ? board.whiteRooks : board.blackRooks;
+    const int theirKing = static_cast<int>(firstOne(them == SIDE_WHITE ? board.whiteKing : board.blackKing));
+    auto rankOf = [us](int s) { return us == SIDE_WHITE ? s / 8 : 7 - s / 8; };
+    const StrongWeights& w = strongWeights;
+    Score total = 0;
+    for (int s = 0; s < 64; s++) {
+        if (!(rooks & squareBit[s])) continue;
+        bool ownOnFile = false, theirOnFile = false, theirOnSeventh = false, passerAhead = false;
+        for (int p = 0; p < 64; p++) {
+            if (their & squareBit[p]) {
+                theirOnFile |= p % 8 == s % 8;
+                theirOnSeventh |= rankOf(p) == 6;
+            }
+            if (!(own & squareBit[p])) continue;
+            ownOnFile |= p % 8 == s % 8;
+            const bool passed = us == SIDE_WHITE ? isPassedWhite(p, their) : isPassedBlack(p, their);
+            passerAhead |= passed && p % 8 == s % 8 && rankOf(p) > rankOf(s);
+        }
+        if (!ownOnFile) total += theirOnFile ? w.rookHalfOpenFile : w.rookOpenFile;
+        if (rankOf(s) == 6 && (theirOnSeventh || rankOf(theirKing) == 7)) total += w.rookSeventh;
+        if (passerAhead) total += w.rookBehindPasser;
+    }
+    return total;
+}
+
+TEST(StrongEval, RookTermsFollowThePlainRulePerRook) {
+    std::vector<std::string> starts(std::begin(POSITIONS), std::end(POSITIONS));
+    for (const char* fen : {"4k3/P7/8/8/8/8/8/R3K3 w - - 0 1", "r3k3/8/8/8/8/8/p7/4K3 b - - 0 1",
+                            "4k3/R1P5/8/8/8/8/2R5/4K3 w - - 0 1", "4k3/2P5/8/8/8/2R5/2R5/4K3 w - - 0 1",
+                            "2r1k3/2P5/8/8/1p6/8/pr6/R3K3 b - - 0 1"})
+        starts.push_back(fen);
+    std::mt19937 random(7);
+    for (const std::string& fen : starts) {
+        setFen(fen);
+        for (int ply = 0; ply < 80; ply++) {
+            EvalTrace trace;
+            strongEvaluateTraced(trace);
+            for (int us = 0; us < 2; us++)
+                ASSERT_EQ(trace.terms[TERM_ROOKS][us], plainRookTerms(us)) << fen << " ply " << ply << " side " << us;
+            const std::vector<Move> moves = legalMoves();
+            if (moves.empty()) break;
+            makeMove(moves[random() % moves.size()]);
         }
     }
 }
