@@ -43,12 +43,6 @@ void clearStrongOrder() {
     std::memset(strongCounterMoves, 0, sizeof strongCounterMoves);
 }
 
-void clearKillers(int ply) {
-    if (ply < 0 || ply > MAX_PLY) return;
-    strongKillers[ply][0].clearMove();
-    strongKillers[ply][1].clearMove();
-}
-
 void scoreMoves(int ply, int first, int end, Move tableMove, Move previous) {
     const Move counter = previous.moveInt ? strongCounterMoves[previous.movePiece()][previous.moveTo()] : Move{};
     const Move killer0 = strongKillers[ply][0], killer1 = strongKillers[ply][1];

@@ -21,8 +21,6 @@ extern int32_t strongExchangeValue[MOVE_STACK_SIZE];
 
 // Everything the ordering learned: history, killers, counter moves.
 void clearStrongOrder();
-// The killers of a ply are its own; a node clears those of its children.
-void clearKillers(int ply);
 
 // Scores moveStack[first..end) for the node at ply; previous is the move that led here
 // (0 for none or a null move).
@@ -123,6 +121,13 @@ extern int16_t strongHistory[2 * 64 * 64];
 extern Move strongKillers[MAX_PLY + 1][2];
 // The reply that last cut off after a move of [piece code][to square].
 extern Move strongCounterMoves[16][64];
+// The killers of a ply are its own; a node clears those of its children (at every node:
+// inline).
+inline void clearKillers(int ply) {
+    if (ply < 0 || ply > MAX_PLY) return;
+    strongKillers[ply][0].clearMove();
+    strongKillers[ply][1].clearMove();
+}
 inline unsigned historyIndex(Move move) { return (move.moveInt & 0xFFFu) | ((move.moveInt >> 3) & 0x1000u); }
 
 // The quiet move's history for the side that makes it.
