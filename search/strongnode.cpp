@@ -219,6 +219,9 @@ int searchNode(int ply, int depth, int alpha, int beta, bool cutNode, bool check
     bool quietsDropped = false;
     Move* const quietsTried = quietsTriedAt[ply];
     int quietCount = 0;
+    // The pruning limits that stay the same through the move loop.
+    const int lateMoves = depth <= LATE_MOVE_DEPTH ? lateMoveCount(depth, improving) : MAX_QUIETS_TRIED + 1000;
+    const int futileBelow = depth <= FUTILITY_DEPTH ? staticEval + FUTILITY_BASE + FUTILITY_MARGIN * depth : SCORE_LIMIT + 1;
     for (int index = first; nextMove(moves, index); index++) {
         const Move move = board.moveStack[index];
         const int32_t order = strongOrderValue[index];
@@ -234,8 +237,7 @@ int searchNode(int ply, int depth, int alpha, int beta, bool cutNode, bool check
         bool prunable = false;
         if (!rootNode && !checked && bestScore > -MATE_THRESHOLD) {
             if (quiet) {
-                prunable = (depth <= LATE_MOVE_DEPTH && quietCount >= lateMoveCount(depth, improving)) ||
-                           (depth <= FUTILITY_DEPTH && staticEval + FUTILITY_BASE + FUTILITY_MARGIN * depth <= alpha);
+                prunable = quietCount >= lateMoves || futileBelow <= alpha;
             } else {
                 prunable = depth <= SEE_PRUNE_DEPTH && order < ORDER_GOOD_CAPTURE &&
                            strongExchangeValue[index] < -SEE_CAPTURE_MARGIN * depth;
