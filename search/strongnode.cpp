@@ -221,6 +221,9 @@ int searchNode(int ply, int depth, int alpha, int beta, bool cutNode, bool check
     int quietCount = 0;
     // The pruning limits that stay the same through the move loop.
     const int lateMoves = depth <= LATE_MOVE_DEPTH ? lateMoveCount(depth, improving) : MAX_QUIETS_TRIED + 1000;
+    // The late-move reductions' row for this depth and the part set by the node alone.
+    const int8_t* const reductionRow = REDUCTIONS.r[depth < 63 ? depth : 63];
+    const int nodeReduction = (pvNode ? 0 : 1) + (cutNode ? 1 : 0) + (improving ? 0 : 1);
     const int futileBelow = depth <= FUTILITY_DEPTH ? staticEval + FUTILITY_BASE + FUTILITY_MARGIN * depth : SCORE_LIMIT + 1;
     for (int index = first; nextMove(moves, index); index++) {
         const Move move = board.moveStack[index];
@@ -290,10 +293,7 @@ int searchNode(int ply, int depth, int alpha, int beta, bool cutNode, bool check
             // A check from the root is searched to full depth: the sacrifice that opens a
             // king is a check more often than not, and the root has few of them.
             if (depth >= 3 && searched > 1 + (rootNode ? 1 : 0) && quiet && !(rootNode && givesCheck)) {
-                reduction = REDUCTIONS.r[depth < 63 ? depth : 63][searched < 63 ? searched : 63];
-                if (!pvNode) reduction++;
-                if (cutNode) reduction++;
-                if (!improving) reduction++;
+                reduction = reductionRow[searched < 63 ? searched : 63] + nodeReduction;
                 if (givesCheck || checked) reduction--;
                 if (isKillerOrCounter(ply, move, previous)) reduction--;
                 reduction -= quietHistory(move) / 6000;
