@@ -261,7 +261,9 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     // register through the walks after it.
     Attacks& mine = att[US];
     BitMap all = ownPawnAttacks | kingAttacks[sides.king[US]];
-    int kingAttackers = 0, kingDanger = 0;
+    // The danger units: each attacker's own, and the zone squares they hit all weighed once
+    // (a plain sum: the same as weighing them piece by piece).
+    int kingAttackers = 0, kingDanger = 0, zoneHits = 0;
     // The pieces' table values and nearness to the enemy king, the same for both halves:
     // summed as plain values and packed once with the king's.
     int squares = 0;
@@ -269,7 +271,8 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         const BitMap hits = reach & kingZone;
         if (!hits) return;
         kingAttackers++;
-        kingDanger += mgOf(w.kingAttackUnits[kind - KNIGHT]) + mgOf(w.kingZoneAttack) * countOf<POPCOUNT>(hits);
+        kingDanger += mgOf(w.kingAttackUnits[kind - KNIGHT]);
+        zoneHits += countOf<POPCOUNT>(hits);
     };
     // Knights and bishops on a square no enemy pawn can ever attack, defended by a pawn,
     // on ranks 4 to 6 seen from their side.
@@ -370,7 +373,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     acc.add(US, TERM_PIECE_SQUARES, S(squares + kingMg, squares + kingEg));
 
     mine.kingAttackers = kingAttackers;
-    mine.kingDanger = kingDanger;
+    mine.kingDanger = kingDanger + mgOf(w.kingZoneAttack) * zoneHits;
     mine.all = all;
 }
 
