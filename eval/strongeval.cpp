@@ -256,10 +256,14 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
     const BitMap mobilityArea = ~(pawnsOf(US) | squareBit[sides.king[US]] | theirPawnAttacks);
     const BitMap kingZone = kingAttacks[theirKing] | squareBit[theirKing];
     const BitMap ownPawnAttacks = att[US].byKind[PAWN];
-    // Gathered here and written to att[US] at the end, every field of it but the pawns'
-    // reach (which the caller sets).
-    BitMap knightsReach = 0, bishopsReach = 0, rooksReach = 0, queensReach = 0;
-    int kingAttackers = 0, kingDanger = 0;
+    // Gathered here and written to att[US], every field of it but the pawns' reach (which
+    // the caller sets); each kind's reach as soon as its walk ends, so that it holds no
+    // register through the walks after it.
+    Attacks& mine = att[US];
+    BitMap all = ownPawnAttacks | kingAttacks[sides.king[US]];
+    // The danger units: each attacker's own, and the zone squares they hit all weighed once
+    // (a plain sum: the same as weighing them piece by piece).
+    int kingAttackers = 0, kingDanger = 0, zoneHits = 0;
     // The pieces' table values and nearness to the enemy king, the same for both halves:
     // summed as plain values and packed once with the king's.
     int squares = 0;
@@ -267,7 +271,8 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         const BitMap hits = reach & kingZone;
         if (!hits) return;
         kingAttackers++;
-        kingDanger += mgOf(w.kingAttackUnits[kind - KNIGHT]) + mgOf(w.kingZoneAttack) * countOf<POPCOUNT>(hits);
+        kingDanger += mgOf(w.kingAttackUnits[kind - KNIGHT]);
+        zoneHits += countOf<POPCOUNT>(hits);
     };
     // Knights and bishops on a square no enemy pawn can ever attack, defended by a pawn,
     // on ranks 4 to 6 seen from their side.
@@ -284,6 +289,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         });
     }
 
+    BitMap knightsReach = 0;
     forEachSquare(knightsOf(US), [&](int s) {
         const int pst = US == SIDE_WHITE ? knightTableWhite[s] : knightTableBlack[s];
         const int nearness = knightNearKing[distance[s][theirKing]];
@@ -293,8 +299,11 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         acc.add(US, TERM_MOBILITY, w.knightMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
         kingAttack(reach, KNIGHT);
     });
+    mine.byKind[KNIGHT] = knightsReach;
+    all |= knightsReach;
 
     if (onBothColours(bishopsOf(US))) acc.add(US, TERM_BISHOPS, w.bishopPair);
+    BitMap bishopsReach = 0;
     forEachSquare(bishopsOf(US), [&](int s) {
         const int pst = US == SIDE_WHITE ? bishopTableWhite[s] : bishopTableBlack[s];
         const int nearness = bishopNearKing[distance[s][theirKing]];
@@ -304,9 +313,12 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         acc.add(US, TERM_MOBILITY, w.bishopMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
         kingAttack(reach, BISHOP);
     });
+    mine.byKind[BISHOP] = bishopsReach;
+    all |= bishopsReach;
 
     const BitMap seventh = US == SIDE_WHITE ? RANK_1 << 48 : RANK_1 << 8;
     const BitMap eighth = US == SIDE_WHITE ? RANK_1 << 56 : RANK_1;
+    BitMap rooksReach = 0;
     forEachSquare(rooksOf(US), [&](int s) {
         const int pst = US == SIDE_WHITE ? rookTableWhite[s] : rookTableBlack[s];
         const int nearness = rookNearKing[distance[s][theirKing]];
@@ -319,6 +331,8 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
             acc.add(US, TERM_ROOKS, (file & pawnsOf(THEM)) ? w.rookHalfOpenFile : w.rookOpenFile);
         kingAttack(reach, ROOK);
     });
+    mine.byKind[ROOK] = rooksReach;
+    all |= rooksReach;
     // The rooks on the seventh rank and those below an own passed pawn of their file (as in
     // the classic evaluation), counted as sets: most positions have neither.
     const BitMap rooksOnSeventh = rooksOf(US) & seventh;
@@ -340,6 +354,7 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         if (rooksOf(US) & below) acc.add(US, TERM_ROOKS, w.rookBehindPasser * countOf<POPCOUNT>(rooksOf(US) & below));
     }
 
+    BitMap queensReach = 0;
     forEachSquare(queensOf(US), [&](int s) {
         const int pst = US == SIDE_WHITE ? queenTableWhite[s] : queenTableBlack[s];
         const int nearness = queenNearKing[distance[s][theirKing]];
@@ -349,20 +364,17 @@ void piecesOf(const Sides& sides, const BitMap (&passers)[2], Attacks (&att)[2],
         acc.add(US, TERM_MOBILITY, w.queenMobility[countOf<POPCOUNT>(reach & mobilityArea)]);
         kingAttack(reach, QUEEN);
     });
+    mine.byKind[QUEEN] = queensReach;
+    all |= queensReach;
 
     const int ownKing = sides.king[US];
     const int kingMg = US == SIDE_WHITE ? kingTableWhite[ownKing] : kingTableBlack[ownKing];
     const int kingEg = US == SIDE_WHITE ? kingEndTableWhite[ownKing] : kingEndTableBlack[ownKing];
     acc.add(US, TERM_PIECE_SQUARES, S(squares + kingMg, squares + kingEg));
 
-    Attacks& mine = att[US];
-    mine.byKind[KNIGHT] = knightsReach;
-    mine.byKind[BISHOP] = bishopsReach;
-    mine.byKind[ROOK] = rooksReach;
-    mine.byKind[QUEEN] = queensReach;
     mine.kingAttackers = kingAttackers;
-    mine.kingDanger = kingDanger;
-    mine.all = ownPawnAttacks | kingAttacks[sides.king[US]] | knightsReach | bishopsReach | rooksReach | queensReach;
+    mine.kingDanger = kingDanger + mgOf(w.kingZoneAttack) * zoneHits;
+    mine.all = all;
 }
 
 // The kind, as the threat weights index it, of the piece on square s: a pawn or a piece
