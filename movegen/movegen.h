@@ -25,9 +25,9 @@ int generateMoves(int index);
 // generateMoves' list, in another order.
 int generateNoisyMoves(int index);
 int generateQuietMoves(int index);
-// generateMoves' list as keepCheckAnswers would leave it for checkEvasions' evasions, in
-// the same order: every move of the king (castling too), every en passant capture, and the
-// other moves to a square of evasions.
+// The moves of generateMoves' list that may answer the check checkEvasions' evasions
+// describe (mayAnswerCheck), in the same order: every move of the king (castling too),
+// every en passant capture, and the other moves to a square of evasions.
 int generateCheckAnswers(int index, BitMap evasions);
 // Whether the word is a move generateQuietMoves writes in this position, castling aside
 // (false for it): a move the search has from elsewhere (its table, where keys can collide)

@@ -220,7 +220,8 @@ int searchNode(int ply, int depth, int alpha, int beta, bool cutNode, bool check
     Move* const quietsTried = quietsTriedAt[ply];
     int quietCount = 0;
     // The pruning limits that stay the same through the move loop.
-    const int lateMoves = depth <= LATE_MOVE_DEPTH ? lateMoveCount(depth, improving) : MAX_QUIETS_TRIED + 1000;
+    // Beyond LATE_MOVE_DEPTH a count quietCount never reaches (it stops at MAX_QUIETS_TRIED).
+    const int lateMoves = depth <= LATE_MOVE_DEPTH ? lateMoveCount(depth, improving) : MAX_QUIETS_TRIED + 1;
     // The late-move reductions' row for this depth and the part set by the node alone.
     const int8_t* const reductionRow = REDUCTIONS.r[depth < 63 ? depth : 63];
     const int nodeReduction = (pvNode ? 0 : 1) + (cutNode ? 1 : 0) + (improving ? 0 : 1);

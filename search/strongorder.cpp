@@ -213,10 +213,7 @@ bool nextStagedMove(NodeMoves& moves, int index) {
             moves.nextSlot = slot;
         }
     }
-    if (index >= moves.end) return false;
-    takeSlot(index, moves.nextSlot >= 0 ? moves.nextSlot : bestSlot(index, moves.end));
-    moves.nextSlot = -1;
-    return true;
+    return takeNextMove(moves, index);
 }
 
 void quietCutoff(int ply, int depth, Move best, Move previous, const Move* tried, int triedCount) {

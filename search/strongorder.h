@@ -93,16 +93,21 @@ inline Move takeSlot(int index, int slot) {
 // Swaps the best-valued move of [index, end) into index and returns it.
 inline Move pickMove(int index, int end) { return takeSlot(index, bestSlot(index, end)); }
 
+// Brings the best move left of the list so far (or the one lookAhead found) into slot
+// index; false when no move is left.
+inline bool takeNextMove(NodeMoves& moves, int index) {
+    if (index >= moves.end) return false;
+    takeSlot(index, moves.nextSlot >= 0 ? moves.nextSlot : bestSlot(index, moves.end));
+    moves.nextSlot = -1;
+    return true;
+}
 // nextMove while a stage is still to come.
 bool nextStagedMove(NodeMoves& moves, int index);
 // Brings the next move into slot index (each index once, in order from the first),
 // generating a stage when it is due; false when no move is left.
 inline bool nextMove(NodeMoves& moves, int index) {
     if (moves.noisyPending || moves.quietsPending) return nextStagedMove(moves, index);
-    if (index >= moves.end) return false;
-    takeSlot(index, moves.nextSlot >= 0 ? moves.nextSlot : bestSlot(index, moves.end));
-    moves.nextSlot = -1;
-    return true;
+    return takeNextMove(moves, index);
 }
 // The move that will follow slot index, found now so that its child's table bucket can be
 // fetched while index is searched; the empty move when that is not known yet (at the end
