@@ -29,9 +29,10 @@ Prints one line per game, then the games, A's wins, draws and losses, A's score,
 difference A - B with its 95% error (from the per-game score variance, as cutechess-cli
 reports it) and the faults of each side: time losses, illegal moves, false claims, engine
 processes that ended before the match did (crashes), xboard instances stopped for running
-past their bound (stalls), and games left without a result. Exit status 0 when every
-instance ran to its end without a crash or a stall, 1 otherwise, 2 for bad arguments or a
-peer that is not installed.
+past their bound (stalls), and games left without a result; last each side's node rate over
+the games (the nodes and time of its last thinking line before each of its moves). Exit
+status 0 when every instance ran to its end without a crash or a stall, 1 otherwise, 2 for
+bad arguments or a peer that is not installed.
 """
 
 import argparse
@@ -442,6 +443,27 @@ def protocolErrors(instance, role):
     return count
 
 
+def searchRate(instance, role):
+    """Nodes and centiseconds of the engine's searches in the instance's games, from the last
+    thinking line xboard logged before each of its moves (polyglot turns UCI info lines into
+    the same lines); (0, 0) where it showed no thinking."""
+    tag = r"<first *: " if role == "first" else r"<second *: "
+    thinking = re.compile(r"^\d+ " + tag + r"+\d+ +-?\d+ +(\d+) +(\d+) ")
+    moved = re.compile(r"^\d+ " + tag + r"move ")
+    nodes = centiseconds = 0
+    last = None
+    if os.path.exists(instance.log):
+        for line in open(instance.log, errors="replace"):
+            m = thinking.match(line)
+            if m:
+                last = (int(m.group(1)), int(m.group(2)))
+            elif last and moved.match(line):
+                centiseconds += last[0]
+                nodes += last[1]
+                last = None
+    return nodes, centiseconds
+
+
 def main():
     parser = argparse.ArgumentParser(description="Strength match through xboard, several games at once.",
                                      formatter_class=argparse.RawDescriptionHelpFormatter, epilog=__doc__)
@@ -509,6 +531,7 @@ def main():
             instance.stop()
 
     total = {"A": [0, 0, 0], "B": [0, 0, 0]}  # per side: wins, draws, losses
+    rates = {"A": [0, 0], "B": [0, 0]}  # per side: nodes, centiseconds searched
     faults = {side: {"time": 0, "illegal": 0, "claim": 0, "crash": 0, "errors": 0} for side in "AB"}
     unfinished = stalls = 0
     print("\n%-3s %-4s %-6s %-7s %5s  %s" % ("ins", "A is", "result", "for A", "moves", "reason"))
@@ -544,6 +567,9 @@ def main():
         for role, side in (("first", "A"), ("second", "B")):
             faults[side]["crash"] += instance.crashed[role]
             faults[side]["errors"] += protocolErrors(instance, role)
+            nodes, centiseconds = searchRate(instance, role)
+            rates[side][0] += nodes
+            rates[side][1] += centiseconds
         if instance.stalled:
             print("g%02d stopped: still running after %ds" % (instance.number + 1, instance.bound))
         for role, side in (("first", "A"), ("second", "B")):
@@ -564,6 +590,12 @@ def main():
         print("       %-4s %4d %7d %5d %5d %6d" % (side, f["time"], f["illegal"], f["claim"], f["crash"], f["errors"]))
     print("stalls (instances stopped past their bound): %d; games without a result: %d" % (stalls, unfinished))
     print("errors: lines telling of a fault (xboard: Error, Illegal move; UCI: bestmove 0000, info string)")
+    # The node rate while playing: all nodes of the searches that ended in a move over their
+    # time, as each engine reported them.
+    for side in "AB":
+        nodes, centiseconds = rates[side]
+        print("node rate %s: %s" % (side, "%.2f M nodes/s (%d nodes in %.0f s of search)" % (
+            nodes / centiseconds / 1e4, nodes, centiseconds / 100.0) if centiseconds else "no thinking shown"))
     bad = stalls or faults["A"]["crash"] or faults["B"]["crash"]
     sys.exit(1 if bad else 0)
 
