@@ -99,8 +99,12 @@ struct StrongKingEntry {
 };
 static_assert(sizeof(StrongKingEntry) == 24, "king entry layout");
 
-constexpr int STRONG_PAWN_CACHE_BITS = 14;
-constexpr int STRONG_KING_CACHE_BITS = 14;
+// Small on purpose, as is the whole-evaluation cache below: the three together (224 KB,
+// 96 KB and 64 KB) stay in the processor's 1 MB second-level cache beside the search's
+// other tables. Four times as large they missed less often but pushed the rest out, and
+// the search ran 6% slower alone on the machine, 10% slower beside other programs.
+constexpr int STRONG_PAWN_CACHE_BITS = 12;
+constexpr int STRONG_KING_CACHE_BITS = 12;
 StrongPawnEntry strongPawnCache[1 << STRONG_PAWN_CACHE_BITS];
 StrongKingEntry strongKingCache[1 << STRONG_KING_CACHE_BITS];
 
@@ -582,8 +586,8 @@ DRASK_ALWAYS_INLINE inline int evaluateStrong(EvalTrace* trace) {
 // Whole evaluations by position key: a position the search meets again after its table
 // entry was never written (a stand-pat or null-move cut-off returns before the store) is
 // not evaluated again. An entry holds the key's bits above the low 16 and the score in
-// those 16 bits; small enough to stay in the processor's second-level cache.
-constexpr int EVAL_CACHE_BITS = 15;
+// those 16 bits.
+constexpr int EVAL_CACHE_BITS = 13;
 constexpr uint64_t EVAL_CACHE_SCORE_BITS = 0xFFFF;
 uint64_t evalCache[1 << EVAL_CACHE_BITS];
 
