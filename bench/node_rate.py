@@ -11,7 +11,9 @@ benchmark and that median ratio; each program's node totals must be the same eve
 (they are its search signatures), or the run fails.
 
 With --alone the benchmarks run one at a time on the first core instead (a machine with one
-free core); the ratio is then that of the two medians.
+free core), the classic first in even rounds, the strong first in odd ones; the ratio is again
+the median of the rounds' ratios: the machine's speed drifts over minutes, and the two runs of
+a round, one right after the other, meet nearly the same.
 
     bench/node_rate.py build/linux64/drask64
     bench/node_rate.py --rounds 9 --cpus 12,13 /tmp/old/drask64 build/linux64/drask64
@@ -49,9 +51,12 @@ def measure(program, rounds, cpus, alone):
     """Per round the classic and the strong (nodes, rate)."""
     runs = []
     for r in range(rounds):
-        if alone:
+        if alone and r % 2 == 0:
             classic = result(start(program, False, cpus[0]), program, False)
             strong = result(start(program, True, cpus[0]), program, True)
+        elif alone:
+            strong = result(start(program, True, cpus[0]), program, True)
+            classic = result(start(program, False, cpus[0]), program, False)
         else:
             first, second = (cpus[0], cpus[1]) if r % 2 == 0 else (cpus[1], cpus[0])
             a = start(program, False, first)
@@ -90,10 +95,7 @@ def main():
         runs = measure(program, args.rounds, cpus, args.alone)
         classic = [run[0][1] for run in runs]
         strong = [run[1][1] for run in runs]
-        if args.alone:
-            ratio = statistics.median(strong) / statistics.median(classic)
-        else:
-            ratio = statistics.median(s / c for c, s in zip(classic, strong))
+        ratio = statistics.median(s / c for c, s in zip(classic, strong))
         print("| %s | %d | %.2f / %.2f | %d | %.2f / %.2f | %.3f |" %
               (program, runs[0][0][0], max(classic) / 1e6, statistics.median(classic) / 1e6, runs[0][1][0],
                max(strong) / 1e6, statistics.median(strong) / 1e6, ratio))
