@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include "board/board.h"
+#include "board/hashkeys.h"
 #include "board/tables.h"
 #include "eval/evalterms.h"
 #include "eval/evaluate.h"
@@ -474,6 +475,28 @@ DRASK_NOINLINE int endgameScale(int strong) {
     return SCALE_FULL;
 }
 
+// White's score from the sum of the terms, White's minus Black's: tapered by the phase and
+// scaled (the scale given back too).
+inline int whiteScoreOf(Score total, int phase, int& scale) {
+    const int eg = egOf(total);
+    // The scaled endings are those where the side ahead has no pawns, and a bishop against a
+    // bishop (one minor piece a side, so phase 2); every other position keeps the full scale.
+    const int strong = eg > 0 ? SIDE_WHITE : SIDE_BLACK;
+    scale = eg != 0 && (!pawnsOf(strong) || phase == 2) ? endgameScale(strong) : SCALE_FULL;
+    const int tapered = (mgOf(total) * phase + eg * (PHASE_FULL - phase)) / PHASE_FULL;
+    return scale == SCALE_FULL ? tapered : tapered * scale / SCALE_FULL;
+}
+
+// The last evaluation computed afresh (never a recognised draw): its position's key, the
+// sum of its terms and its phase. A null move's child, the same pieces with the other side
+// to move, differs from it only by the tempo, so its evaluation is formed from these.
+struct FreshEvaluation {
+    uint64_t key;
+    Score total;
+    int phase;
+};
+FreshEvaluation lastFresh{};
+
 // Inlined into each of its callers below, so that the population counts take the form
 // each is compiled for.
 template <bool TRACE, bool POPCOUNT>
@@ -568,17 +591,14 @@ DRASK_ALWAYS_INLINE inline int evaluateStrong(EvalTrace* trace) {
     attackTermsOf<SIDE_BLACK, TRACE, POPCOUNT>(sides, passers, att, acc);
 
     const Score total = acc.total;
-    const int eg = egOf(total);
-    // The scaled endings are those where the side ahead has no pawns, and a bishop against a
-    // bishop (one minor piece a side, so phase 2); every other position keeps the full scale.
-    const int strong = eg > 0 ? SIDE_WHITE : SIDE_BLACK;
-    const int scale = eg != 0 && (!pawnsOf(strong) || phase == 2) ? endgameScale(strong) : SCALE_FULL;
-    const int tapered = (mgOf(total) * phase + eg * (PHASE_FULL - phase)) / PHASE_FULL;
-    const int white = scale == SCALE_FULL ? tapered : tapered * scale / SCALE_FULL;
+    int scale;
+    const int white = whiteScoreOf(total, phase, scale);
     if constexpr (TRACE) {
         trace->phase = phase;
         trace->scale = scale;
         trace->whiteScore = white;
+    } else {
+        lastFresh = {board.hashKey, total, phase};
     }
     return whiteToMove ? white : -white;
 }
@@ -611,12 +631,35 @@ int chooseEvaluation() {
     return evaluateFull();
 }
 
+// Whether the board's position came by a null move from the one evaluated last: the game
+// line's last record is a null move's (no move) and holds that position's key, and this
+// key is that one with the other side to move and no en passant square.
+inline bool afterNullMove() {
+    if (board.linePlies <= 0) return false;
+    const GameRecord& record = board.gameLine[board.linePlies - 1];
+    if (record.move.moveInt != 0 || record.hashKey != lastFresh.key) return false;
+    const uint64_t passed = record.hashKey ^ hashKeys.sideKey ^ (record.epSquare ? hashKeys.epKey[record.epSquare] : 0);
+    return board.hashKey == passed;
+}
+
+// The evaluation of the position after the null move, from the one before it: the tempo
+// changes sides, every other term stays.
+int evaluationAfterPass() {
+    const Score tempo = strongWeights.tempo;
+    const bool whiteToMove = board.sideToMove == SIDE_WHITE;
+    const Score total = lastFresh.total + (whiteToMove ? tempo + tempo : -(tempo + tempo));
+    int scale;
+    const int white = whiteScoreOf(total, lastFresh.phase, scale);
+    return whiteToMove ? white : -white;
+}
+
 }  // namespace
 
 void clearStrongPawnCache() {
     for (StrongPawnEntry& entry : strongPawnCache) entry = StrongPawnEntry{};
     for (StrongKingEntry& entry : strongKingCache) entry = StrongKingEntry{};
     for (uint64_t& entry : evalCache) entry = 0;
+    lastFresh = FreshEvaluation{};
 }
 
 int strongEvaluate() {
@@ -626,7 +669,7 @@ int strongEvaluate() {
     // The empty entry is 0: a key with no bits above the score's is never kept.
     if (check != 0 && (entry & ~EVAL_CACHE_SCORE_BITS) == check)
         return static_cast<int16_t>(static_cast<uint16_t>(entry & EVAL_CACHE_SCORE_BITS));
-    const int score = evaluateFull();
+    const int score = afterNullMove() ? evaluationAfterPass() : evaluateFull();
     if (check != 0 && score >= INT16_MIN && score <= INT16_MAX)
         entry = check | static_cast<uint16_t>(static_cast<int16_t>(score));
     return score;

@@ -2,10 +2,12 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 #include "board/board.h"
+#include "board/hashkeys.h"
 #include "board/makemove.h"
 #include "eval/evalterms.h"
 #include "eval/strongeval.h"
@@ -122,6 +124,44 @@ TEST(StrongEval, TheBreakdownSumsToTheScoreAndMatchesTheCachedScore) {
             if (count == 0) break;
             const Move move = board.moveStack[legal[random() % count]];
             makeMove(move);
+        }
+    }
+}
+
+// A null move's child is evaluated from its parent's terms (the tempo changes sides): along
+// random games, after a null move made as the search makes it, the cached evaluation equals
+// the one computed afresh, scaled endings and recognised draws among the positions.
+TEST(StrongEval, ANullMovesChildEvaluatesAsIfAfresh) {
+    std::vector<const char*> fens(std::begin(POSITIONS), std::end(POSITIONS));
+    fens.push_back("8/8/4k3/8/8/2K5/8/3B4 w - - 0 1");       // a lone minor piece
+    fens.push_back("8/8/4k3/8/3b4/2K5/8/3B4 b - - 0 1");     // bishops of opposite colours
+    fens.push_back("8/8/4k3/8/8/2K5/8/2RN4 w - - 0 1");      // no pawns, a rook and a knight
+    std::mt19937 random(7);
+    for (const char* fen : fens) {
+        setFen(fen);
+        for (int ply = 0; ply < 60; ply++) {
+            clearStrongPawnCache();
+            strongEvaluate();
+            GameRecord& record = board.gameLine[board.linePlies++];
+            record.move.clearMove();
+            record.castleWhite = board.castleWhite;
+            record.castleBlack = board.castleBlack;
+            record.epSquare = board.epSquare;
+            record.fiftyMove = board.fiftyMove;
+            record.hashKey = board.hashKey;
+            if (board.epSquare) board.hashKey ^= hashKeys.epKey[board.epSquare];
+            board.epSquare = 0;
+            board.sideToMove ^= 1;
+            board.hashKey ^= hashKeys.sideKey;
+            EvalTrace trace;
+            ASSERT_EQ(strongEvaluate(), strongEvaluateTraced(trace)) << fen << " ply " << ply;
+            board.linePlies--;
+            board.sideToMove ^= 1;
+            board.epSquare = record.epSquare;
+            board.hashKey = record.hashKey;
+            const std::vector<Move> moves = legalMoves();
+            if (moves.empty()) break;
+            makeMove(moves[random() % moves.size()]);
         }
     }
 }
