@@ -102,8 +102,8 @@ static_assert(sizeof(StrongKingEntry) == 24, "king entry layout");
 
 // Small on purpose, as is the whole-evaluation cache below: the three together (224 KB,
 // 96 KB and 64 KB) stay in the processor's 1 MB second-level cache beside the search's
-// other tables. Four times as large they missed less often but pushed the rest out, and
-// the search ran 6% slower alone on the machine, 10% slower beside other programs.
+// other tables. Four times as large they missed less often but pushed the rest out: the
+// search ran up to 10% slower, the more so the busier the machine's shared cache was.
 constexpr int STRONG_PAWN_CACHE_BITS = 12;
 constexpr int STRONG_KING_CACHE_BITS = 12;
 StrongPawnEntry strongPawnCache[1 << STRONG_PAWN_CACHE_BITS];
@@ -631,9 +631,10 @@ int chooseEvaluation() {
     return evaluateFull();
 }
 
-// Whether the board's position came by a null move from the one evaluated last: the game
-// line's last record is a null move's (no move) and holds that position's key, and this
-// key is that one with the other side to move and no en passant square.
+// Whether the board's position came by a null move (board/nullmove.h) from the one
+// evaluated last: the game line's last record is a null move's (no move) and holds that
+// position's key, and this key is that one with the other side to move and no en passant
+// square.
 inline bool afterNullMove() {
     if (board.linePlies <= 0) return false;
     const GameRecord& record = board.gameLine[board.linePlies - 1];

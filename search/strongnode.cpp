@@ -2,8 +2,8 @@
 // reductions and extensions, in the order they run.
 #include <cmath>
 #include "board/board.h"
-#include "board/hashkeys.h"
 #include "board/makemove.h"
+#include "board/nullmove.h"
 #include "eval/evaluate.h"
 #include "movegen/attacks.h"
 #include "movegen/givescheck.h"
@@ -54,31 +54,6 @@ inline int lateMoveCount(int depth, bool improving) { return (3 + depth * depth)
 
 inline int sidePieceMaterial() {
     return board.sideToMove == SIDE_WHITE ? board.whitePieceMaterial : board.blackPieceMaterial;
-}
-
-// A null move: the other side moves again. Its record holds the position as it was, and
-// the half-move count restarts, so that no repetition is sought across it.
-inline void makeNullMove() {
-    GameRecord& record = board.gameLine[board.linePlies++];
-    record.move.clearMove();
-    record.castleWhite = board.castleWhite;
-    record.castleBlack = board.castleBlack;
-    record.epSquare = board.epSquare;
-    record.fiftyMove = board.fiftyMove;
-    record.hashKey = board.hashKey;
-    if (board.epSquare) board.hashKey ^= hashKeys.epKey[board.epSquare];
-    board.epSquare = 0;
-    board.fiftyMove = 0;
-    board.sideToMove ^= 1;
-    board.hashKey ^= hashKeys.sideKey;
-}
-
-inline void unmakeNullMove() {
-    const GameRecord& record = board.gameLine[--board.linePlies];
-    board.epSquare = record.epSquare;
-    board.fiftyMove = record.fiftyMove;
-    board.hashKey = record.hashKey;
-    board.sideToMove ^= 1;
 }
 
 inline void takeChildLine(int ply, Move move) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 #include "board/board.h"
-#include "board/hashkeys.h"
 #include "board/makemove.h"
+#include "board/nullmove.h"
 #include "eval/evalterms.h"
 #include "eval/strongeval.h"
 #include "eval/strongweights.h"
@@ -129,7 +129,7 @@ TEST(StrongEval, TheBreakdownSumsToTheScoreAndMatchesTheCachedScore) {
 }
 
 // A null move's child is evaluated from its parent's terms (the tempo changes sides): along
-// random games, after a null move made as the search makes it, the cached evaluation equals
+// random games, after a null move, the cached evaluation equals
 // the one computed afresh, scaled endings and recognised draws among the positions.
 TEST(StrongEval, ANullMovesChildEvaluatesAsIfAfresh) {
     std::vector<const char*> fens(std::begin(POSITIONS), std::end(POSITIONS));
@@ -142,23 +142,10 @@ TEST(StrongEval, ANullMovesChildEvaluatesAsIfAfresh) {
         for (int ply = 0; ply < 60; ply++) {
             clearStrongPawnCache();
             strongEvaluate();
-            GameRecord& record = board.gameLine[board.linePlies++];
-            record.move.clearMove();
-            record.castleWhite = board.castleWhite;
-            record.castleBlack = board.castleBlack;
-            record.epSquare = board.epSquare;
-            record.fiftyMove = board.fiftyMove;
-            record.hashKey = board.hashKey;
-            if (board.epSquare) board.hashKey ^= hashKeys.epKey[board.epSquare];
-            board.epSquare = 0;
-            board.sideToMove ^= 1;
-            board.hashKey ^= hashKeys.sideKey;
+            makeNullMove();
             EvalTrace trace;
             ASSERT_EQ(strongEvaluate(), strongEvaluateTraced(trace)) << fen << " ply " << ply;
-            board.linePlies--;
-            board.sideToMove ^= 1;
-            board.epSquare = record.epSquare;
-            board.hashKey = record.hashKey;
+            unmakeNullMove();
             const std::vector<Move> moves = legalMoves();
             if (moves.empty()) break;
             makeMove(moves[random() % moves.size()]);
