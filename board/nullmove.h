@@ -6,6 +6,11 @@
 #include "board/board.h"
 #include "board/hashkeys.h"
 
+// The key of a position after a null move: the other side to move, no en passant square.
+inline uint64_t nullMoveKeyOf(uint64_t key, int epSquare) {
+    return key ^ hashKeys.sideKey ^ (epSquare ? hashKeys.epKey[epSquare] : 0);
+}
+
 inline void makeNullMove() {
     GameRecord& record = board.gameLine[board.linePlies++];
     record.move.clearMove();
@@ -14,11 +19,10 @@ inline void makeNullMove() {
     record.epSquare = board.epSquare;
     record.fiftyMove = board.fiftyMove;
     record.hashKey = board.hashKey;
-    if (board.epSquare) board.hashKey ^= hashKeys.epKey[board.epSquare];
+    board.hashKey = nullMoveKeyOf(board.hashKey, board.epSquare);
     board.epSquare = 0;
     board.fiftyMove = 0;
     board.sideToMove ^= 1;
-    board.hashKey ^= hashKeys.sideKey;
 }
 
 inline void unmakeNullMove() {

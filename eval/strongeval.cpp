@@ -4,12 +4,15 @@
 #include <cstdint>
 #include "board/board.h"
 #include "board/hashkeys.h"
+#include "board/nullmove.h"
 #include "board/tables.h"
 #include "eval/evalterms.h"
 #include "eval/evaluate.h"
 #include "eval/pstables.h"
 #include "eval/strongweights.h"
 #include "util/platform.h"
+
+uint64_t strongEvalCache[1 << STRONG_EVAL_CACHE_BITS];
 
 const char* const evalTermNames[TERM_COUNT] = {
     "Material", "Piece squares", "Pawns", "Passed pawns", "Knights", "Bishops",
@@ -603,13 +606,11 @@ DRASK_ALWAYS_INLINE inline int evaluateStrong(EvalTrace* trace) {
     return whiteToMove ? white : -white;
 }
 
-// Whole evaluations by position key: a position the search meets again after its table
-// entry was never written (a stand-pat or null-move cut-off returns before the store) is
-// not evaluated again. An entry holds the key's bits above the low 16 and the score in
-// those 16 bits.
-constexpr int EVAL_CACHE_BITS = 13;
+// Whole evaluations by position key (strongEvalCache): a position the search meets again
+// after its table entry was never written (a stand-pat or null-move cut-off returns before
+// the store) is not evaluated again. An entry holds the key's bits above the low 16 and the
+// score in those 16 bits.
 constexpr uint64_t EVAL_CACHE_SCORE_BITS = 0xFFFF;
-uint64_t evalCache[1 << EVAL_CACHE_BITS];
 
 // The whole evaluation without the caches in front, in two builds: one that counts with the
 // processor's population count instruction, for the processors that have one (the
@@ -639,8 +640,7 @@ inline bool afterNullMove() {
     if (board.linePlies <= 0) return false;
     const GameRecord& record = board.gameLine[board.linePlies - 1];
     if (record.move.moveInt != 0 || record.hashKey != lastFresh.key) return false;
-    const uint64_t passed = record.hashKey ^ hashKeys.sideKey ^ (record.epSquare ? hashKeys.epKey[record.epSquare] : 0);
-    return board.hashKey == passed;
+    return board.hashKey == nullMoveKeyOf(record.hashKey, record.epSquare);
 }
 
 // The evaluation of the position after the null move, from the one before it: the tempo
@@ -659,14 +659,14 @@ int evaluationAfterPass() {
 void clearStrongPawnCache() {
     for (StrongPawnEntry& entry : strongPawnCache) entry = StrongPawnEntry{};
     for (StrongKingEntry& entry : strongKingCache) entry = StrongKingEntry{};
-    for (uint64_t& entry : evalCache) entry = 0;
+    for (uint64_t& entry : strongEvalCache) entry = 0;
     lastFresh = FreshEvaluation{};
 }
 
 int strongEvaluate() {
     const uint64_t key = board.hashKey;
     const uint64_t check = key & ~EVAL_CACHE_SCORE_BITS;
-    uint64_t& entry = evalCache[key & ((1u << EVAL_CACHE_BITS) - 1)];
+    uint64_t& entry = strongEvalCache[strongEvalCacheSlot(key)];
     // The empty entry is 0: a key with no bits above the score's is never kept.
     if (check != 0 && (entry & ~EVAL_CACHE_SCORE_BITS) == check)
         return static_cast<int16_t>(static_cast<uint16_t>(entry & EVAL_CACHE_SCORE_BITS));

@@ -5,6 +5,7 @@
 // safety, passed pawns by rank, free path and king distances, rook files and the seventh
 // rank, outposts, threats, tempo, tapered between middlegame and endgame by phase and
 // scaled down in drawish endings.
+#include <cstdint>
 #include "eval/score.h"
 
 enum EvalTerm {
@@ -28,6 +29,14 @@ constexpr int SCALE_FULL = 64;
 // Static score of the board's position from the side to move's point of view. Kept by the
 // position key, which must be the board's (as make and unmake and every set-up keep it).
 int strongEvaluate();
+// The cache of whole evaluations by position key: fetched ahead, once the key of a
+// position about to be evaluated is known, its entry is at hand when strongEvaluate asks.
+constexpr int STRONG_EVAL_CACHE_BITS = 13;
+extern uint64_t strongEvalCache[1 << STRONG_EVAL_CACHE_BITS];
+inline unsigned strongEvalCacheSlot(uint64_t key) {
+    return static_cast<unsigned>(key) & ((1u << STRONG_EVAL_CACHE_BITS) - 1);
+}
+inline void prefetchStrongEvaluation(uint64_t key) { __builtin_prefetch(&strongEvalCache[strongEvalCacheSlot(key)]); }
 // The same, with every term recorded (for the console's breakdown and the tests).
 int strongEvaluateTraced(EvalTrace& trace);
 // Empties the strong evaluation's caches: its pawn terms, its king terms, and whole

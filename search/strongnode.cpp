@@ -63,6 +63,12 @@ inline void takeChildLine(int ply, Move move) {
     board.pvLength[ply] = end;
 }
 
+// The child's table bucket and whole-evaluation entry, fetched once its key is known.
+inline void prefetchChild(uint64_t key) {
+    prefetchTable(key);
+    prefetchStrongEvaluation(key);
+}
+
 inline bool tableCuts(const TableHit& hit, int alpha, int beta) {
     return hit.bound == Bound::EXACT || (hit.bound == Bound::LOWER && hit.score >= beta) ||
            (hit.bound == Bound::UPPER && hit.score <= alpha);
@@ -115,13 +121,20 @@ int searchNode(int ply, int depth, int alpha, int beta, bool cutNode, bool check
     }
     if (!searchRoomAt(ply)) return searchStrongEvaluate();
 
-    // 3. The table: a deep enough bound ends a node off the principal line.
+    // 3. The table: a deep enough bound ends a node off the principal line. Where a null
+    // move may follow, its child is fetched now, during this node's evaluation. A node whose
+    // bucket was fetched only as its move was made evaluates before the probe, while the
+    // bucket arrives: an entry's evaluation would be the same number, and the evaluation is
+    // needed unless the entry ends the node (about one time in twelve).
+    if (!pvNode && !checked && depth >= 2 && ply > 0 && !strongPlies[ply - 1].nullMove)
+        prefetchChild(nullMoveKeyOf(board.hashKey, board.epSquare));
+    const int earlyEval = !checked && strongPlies[ply].lateBucket ? searchStrongEvaluate() : EVAL_NONE;
     TableHit hit{};
     const bool found = probeTable(board.hashKey, ply, &hit);
     const Move tableMove = found ? hit.move : Move{};
     // The table move is searched first: its child's bucket is fetched during the work
     // before it (evaluation, null move, generation and ordering).
-    if (tableMove.moveInt) prefetchTable(childKeyGuess(tableMove));
+    if (tableMove.moveInt) prefetchChild(childKeyGuess(tableMove));
     if (found && !pvNode && hit.depth >= depth && tableCuts(hit, alpha, beta) && board.fiftyMove < 90)
         return hit.score;
 
@@ -129,7 +142,9 @@ int searchNode(int ply, int depth, int alpha, int beta, bool cutNode, bool check
     int staticEval = EVAL_NONE;
     int eval = EVAL_NONE;
     if (!checked) {
-        staticEval = found && hit.eval != EVAL_NONE ? hit.eval : searchStrongEvaluate();
+        staticEval = earlyEval != EVAL_NONE                  ? earlyEval
+                     : found && hit.eval != EVAL_NONE ? hit.eval
+                                                      : searchStrongEvaluate();
         eval = staticEval;
         if (found && hit.score > -MATE_THRESHOLD && hit.score < MATE_THRESHOLD &&
             ((hit.bound == Bound::LOWER && hit.score > eval) || (hit.bound == Bound::UPPER && hit.score < eval)))
@@ -155,8 +170,8 @@ int searchNode(int ply, int depth, int alpha, int beta, bool cutNode, bool check
             strongPlies[ply].nullMove = true;
             board.plyStart[ply + 1] = board.plyStart[ply];
             makeNullMove();
-            prefetchTable(board.hashKey);
             countNode();
+            strongPlies[ply + 1].lateBucket = false;
             const int score = -searchNode(ply + 1, depth - 1 - reduction, -beta, -beta + 1, !cutNode, inCheck());
             unmakeNullMove();
             strongPlies[ply].nullMove = false;
@@ -167,6 +182,7 @@ int searchNode(int ply, int depth, int alpha, int beta, bool cutNode, bool check
                 if (depth < NULL_VERIFY_DEPTH) return held;
                 const int saved = nullMinPly;
                 nullMinPly = ply + 3 * (depth - reduction) / 4;
+                strongPlies[ply].lateBucket = false;
                 const int verified = searchNode(ply, depth - reduction, beta - 1, beta, false, false);
                 nullMinPly = saved;
                 if (board.stopSearch) return 0;
@@ -201,6 +217,7 @@ int searchNode(int ply, int depth, int alpha, int beta, bool cutNode, bool check
     const int8_t* const reductionRow = REDUCTIONS.r[depth < 63 ? depth : 63];
     const int nodeReduction = (pvNode ? 0 : 1) + (cutNode ? 1 : 0) + (improving ? 0 : 1);
     const int futileBelow = depth <= FUTILITY_DEPTH ? staticEval + FUTILITY_BASE + FUTILITY_MARGIN * depth : SCORE_LIMIT + 1;
+    Move fetchedAhead = tableMove;   // the move whose child was fetched last
     for (int index = first; nextMove(moves, index); index++) {
         const Move move = board.moveStack[index];
         const int32_t order = strongOrderValue[index];
@@ -232,11 +249,14 @@ int searchNode(int ply, int depth, int alpha, int beta, bool cutNode, bool check
             }
         }
 
-        // The next move's child bucket is fetched during this move's search.
+        // The next move's child is fetched during this move's search.
+        const bool fetched = move == fetchedAhead;
         const Move ahead = lookAhead(moves, index);
-        if (ahead.moveInt) prefetchTable(childKeyGuess(ahead));
+        if (ahead.moveInt) prefetchChild(childKeyGuess(ahead));
+        fetchedAhead = ahead;
         makeMove(move);
-        prefetchTable(board.hashKey);
+        // Again with the made key: a castling or an en passant capture is not guessed right.
+        prefetchChild(board.hashKey);
         if (leftInCheckAfter(move, checked, evasions)) {
             unmakeMove(move);
             continue;
@@ -262,6 +282,7 @@ int searchNode(int ply, int depth, int alpha, int beta, bool cutNode, bool check
         // spared by no history, a sacrifice was the move reductions cut hardest (at 1 s a
         // position, 9 to 15 Win At Chess positions of 300 more were missed).
         int score;
+        strongPlies[ply + 1].lateBucket = !fetched;
         if (searched == 1) {
             score = -searchNode(ply + 1, newDepth, -beta, -alpha, false, givesCheck);
         } else {
@@ -277,6 +298,7 @@ int searchNode(int ply, int depth, int alpha, int beta, bool cutNode, bool check
                 if (reduction < 0) reduction = 0;
             }
             score = -searchNode(ply + 1, newDepth - reduction, -alpha - 1, -alpha, true, givesCheck);
+            strongPlies[ply + 1].lateBucket = false;
             if (score > alpha && reduction > 0) score = -searchNode(ply + 1, newDepth, -alpha - 1, -alpha, !cutNode, givesCheck);
             if (score > alpha && score < beta && pvNode) score = -searchNode(ply + 1, newDepth, -beta, -alpha, false, givesCheck);
         }

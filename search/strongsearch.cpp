@@ -22,7 +22,7 @@ void resetStrongSearch() {
     board.nodeCount = 0;
     armPollCountdown();
     board.stopSearch = 0;
-    for (StrongPly& p : strongPlies) p = StrongPly{EVAL_NONE, Move{}, false};
+    for (StrongPly& p : strongPlies) p = StrongPly{EVAL_NONE, Move{}, false, false};
     strongRootLinePlies = board.linePlies;
     nullMinPly = 0;
 }

@@ -18,6 +18,9 @@ struct StrongPly {
     int staticEval;   // EVAL_NONE in check
     Move move;        // the move made from this ply, 0 for a null move
     bool nullMove;    // that move was a null move
+    // The move that led here was made before its child's table bucket had been fetched
+    // (the child then evaluates while the bucket arrives); set by the parent at each call.
+    bool lateBucket;
 };
 constexpr int EVAL_NONE = -32000;
 extern StrongPly strongPlies[MAX_PLY + 1];
