@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "board/board.h"
+#include "board/hashkeys.h"
 #include "board/makemove.h"
 #include "board/nullmove.h"
 #include "eval/evalterms.h"
@@ -130,19 +131,25 @@ TEST(StrongEval, TheBreakdownSumsToTheScoreAndMatchesTheCachedScore) {
 
 // A null move's child is evaluated from its parent's terms (the tempo changes sides): along
 // random games, after a null move, the cached evaluation equals
-// the one computed afresh, scaled endings and recognised draws among the positions.
+// the one computed afresh, scaled endings and recognised draws among the positions. The
+// null move's key (which the search also forms ahead, to fetch the child) is the one the
+// position computes afresh, an en passant square given up among the cases.
 TEST(StrongEval, ANullMovesChildEvaluatesAsIfAfresh) {
     std::vector<const char*> fens(std::begin(POSITIONS), std::end(POSITIONS));
     fens.push_back("8/8/4k3/8/8/2K5/8/3B4 w - - 0 1");       // a lone minor piece
     fens.push_back("8/8/4k3/8/3b4/2K5/8/3B4 b - - 0 1");     // bishops of opposite colours
     fens.push_back("8/8/4k3/8/8/2K5/8/2RN4 w - - 0 1");      // no pawns, a rook and a knight
+    fens.push_back("rnbqkbnr/ppp1pppp/8/3pP3/8/8/PPPP1PPP/RNBQKBNR w KQkq d6 0 3");   // en passant
     std::mt19937 random(7);
     for (const char* fen : fens) {
         setFen(fen);
         for (int ply = 0; ply < 60; ply++) {
             clearStrongPawnCache();
             strongEvaluate();
+            const uint64_t passed = nullMoveKeyOf(board.hashKey, board.epSquare);
             makeNullMove();
+            ASSERT_EQ(board.hashKey, passed) << fen << " ply " << ply;
+            ASSERT_EQ(board.hashKey, computeHashKey()) << fen << " ply " << ply;
             EvalTrace trace;
             ASSERT_EQ(strongEvaluate(), strongEvaluateTraced(trace)) << fen << " ply " << ply;
             unmakeNullMove();
