@@ -101,6 +101,10 @@ namespace {
 int searchNode(int ply, int depth, int alpha, int beta, bool cutNode, bool checked) {
     const bool rootNode = ply == 0;
     const bool pvNode = beta - alpha > 1;
+    // Read and cleared before any return, so that the parent need only set it for the call
+    // that makes the move: re-searches, a null move and its verification find it clear.
+    const bool lateBucket = strongPlies[ply].lateBucket;
+    strongPlies[ply].lateBucket = false;
     board.pvLength[ply] = ply;
     // The clock or the node limit stopped the search at the move that led here.
     if (board.stopSearch) return 0;
@@ -126,9 +130,12 @@ int searchNode(int ply, int depth, int alpha, int beta, bool cutNode, bool check
     // bucket was fetched only as its move was made evaluates before the probe, while the
     // bucket arrives: an entry's evaluation would be the same number, and the evaluation is
     // needed unless the entry ends the node (about one time in twelve).
-    if (!pvNode && !checked && depth >= 2 && ply > 0 && !strongPlies[ply - 1].nullMove)
-        prefetchChild(nullMoveKeyOf(board.hashKey, board.epSquare));
-    const int earlyEval = !checked && strongPlies[ply].lateBucket ? searchStrongEvaluate() : EVAL_NONE;
+    // A null move is not tried twice in a row, nor without pieces (zugzwang); whether it is
+    // then tried depends on the evaluation (step 6).
+    const bool nullMayFollow = !pvNode && !checked && depth >= 2 && ply >= nullMinPly && ply > 0 &&
+                               !strongPlies[ply - 1].nullMove && sidePieceMaterial() > 0;
+    if (nullMayFollow) prefetchChild(nullMoveKeyOf(board.hashKey, board.epSquare));
+    const int earlyEval = !checked && lateBucket ? searchStrongEvaluate() : EVAL_NONE;
     TableHit hit{};
     const bool found = probeTable(board.hashKey, ply, &hit);
     const Move tableMove = found ? hit.move : Move{};
@@ -161,17 +168,15 @@ int searchNode(int ply, int depth, int alpha, int beta, bool cutNode, bool check
             eval - REVERSE_FUTILITY_MARGIN * (depth - improving) >= beta)
             return eval;
 
-        // 6. Null move: if passing still holds beta, a move would too. Not twice in a row,
-        // and not without pieces (zugzwang). Deep ones are verified without null moves.
-        if (depth >= 2 && eval >= beta && staticEval >= beta && ply >= nullMinPly && ply > 0 &&
-            !strongPlies[ply - 1].nullMove && sidePieceMaterial() > 0) {
+        // 6. Null move: if passing still holds beta, a move would too. Deep ones are verified
+        // without null moves.
+        if (nullMayFollow && eval >= beta && staticEval >= beta) {
             int reduction = 3 + depth / 4 + ((eval - beta) / 150 < 3 ? (eval - beta) / 150 : 3);
             strongPlies[ply].move.clearMove();
             strongPlies[ply].nullMove = true;
             board.plyStart[ply + 1] = board.plyStart[ply];
             makeNullMove();
             countNode();
-            strongPlies[ply + 1].lateBucket = false;
             const int score = -searchNode(ply + 1, depth - 1 - reduction, -beta, -beta + 1, !cutNode, inCheck());
             unmakeNullMove();
             strongPlies[ply].nullMove = false;
@@ -182,7 +187,6 @@ int searchNode(int ply, int depth, int alpha, int beta, bool cutNode, bool check
                 if (depth < NULL_VERIFY_DEPTH) return held;
                 const int saved = nullMinPly;
                 nullMinPly = ply + 3 * (depth - reduction) / 4;
-                strongPlies[ply].lateBucket = false;
                 const int verified = searchNode(ply, depth - reduction, beta - 1, beta, false, false);
                 nullMinPly = saved;
                 if (board.stopSearch) return 0;
@@ -298,7 +302,6 @@ int searchNode(int ply, int depth, int alpha, int beta, bool cutNode, bool check
                 if (reduction < 0) reduction = 0;
             }
             score = -searchNode(ply + 1, newDepth - reduction, -alpha - 1, -alpha, true, givesCheck);
-            strongPlies[ply + 1].lateBucket = false;
             if (score > alpha && reduction > 0) score = -searchNode(ply + 1, newDepth, -alpha - 1, -alpha, !cutNode, givesCheck);
             if (score > alpha && score < beta && pvNode) score = -searchNode(ply + 1, newDepth, -beta, -alpha, false, givesCheck);
         }

@@ -19,7 +19,8 @@ struct StrongPly {
     Move move;        // the move made from this ply, 0 for a null move
     bool nullMove;    // that move was a null move
     // The move that led here was made before its child's table bucket had been fetched
-    // (the child then evaluates while the bucket arrives); set by the parent at each call.
+    // (the child then evaluates while the bucket arrives): set by the parent for the call
+    // after the move, cleared by the child on entry.
     bool lateBucket;
 };
 constexpr int EVAL_NONE = -32000;
