@@ -409,15 +409,19 @@ void attackTermsOf(const Sides& sides, const BitMap (&passers)[2], const Attacks
         const BitMap safe = ~(theirs.all | sidePiecesOf(US));
         const BitMap diagonal = bishopReach(theirKing, board.occupiedSquares);
         const BitMap straight = rookReach(theirKing, board.occupiedSquares);
-        int danger = mine.kingDanger;
-        if (knightAttacks[theirKing] & mine.byKind[KNIGHT] & safe) danger += mgOf(w.kingSafeCheck[0]);
-        if (diagonal & mine.byKind[BISHOP] & safe) danger += mgOf(w.kingSafeCheck[1]);
-        if (straight & mine.byKind[ROOK] & safe) danger += mgOf(w.kingSafeCheck[2]);
-        if ((diagonal | straight) & mine.byKind[QUEEN] & safe) danger += mgOf(w.kingSafeCheck[3]);
-        if (danger > KING_DANGER_CAP) danger = KING_DANGER_CAP;
-        if (danger > 0)
-            acc.add(THEM, TERM_KING_SAFETY,
-                    S(-danger * danger * mgOf(w.kingDangerScale) / 256, -danger * egOf(w.kingDangerScale) / 16));
+        // Summed without branches: which safe checks a position has cannot be foreseen, and
+        // each branch mispredicted cost more than its addition.
+        auto checkUnits = [&](BitMap checks, int kind) {
+            return -static_cast<int>(checks != 0) & mgOf(w.kingSafeCheck[kind]);
+        };
+        int danger = mine.kingDanger + checkUnits(knightAttacks[theirKing] & mine.byKind[KNIGHT] & safe, 0) +
+                     checkUnits(diagonal & mine.byKind[BISHOP] & safe, 1) +
+                     checkUnits(straight & mine.byKind[ROOK] & safe, 2) +
+                     checkUnits((diagonal | straight) & mine.byKind[QUEEN] & safe, 3);
+        danger = danger > KING_DANGER_CAP ? KING_DANGER_CAP : danger;
+        danger = danger > 0 ? danger : 0;
+        acc.add(THEM, TERM_KING_SAFETY,
+                S(-danger * danger * mgOf(w.kingDangerScale) / 256, -danger * egOf(w.kingDangerScale) / 16));
     }
 
     // Threats: enemy pieces attacked by pawns, by lesser pieces, and hanging ones. The sets
