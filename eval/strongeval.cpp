@@ -660,6 +660,14 @@ int evaluationAfterPass() {
 
 }  // namespace
 
+void prefetchStrongPawnTerms() {
+    const BitMap white = pawnsOf(SIDE_WHITE), black = pawnsOf(SIDE_BLACK);
+    const uint32_t tag =
+        strongKingTag(static_cast<int>(firstOne(board.whiteKing)), static_cast<int>(firstOne(board.blackKing)));
+    __builtin_prefetch(&strongPawnCache[pawnCacheSlot(white, black, 0, STRONG_PAWN_CACHE_BITS)]);
+    __builtin_prefetch(&strongKingCache[pawnCacheSlot(white, black, tag, STRONG_KING_CACHE_BITS)]);
+}
+
 void clearStrongPawnCache() {
     for (StrongPawnEntry& entry : strongPawnCache) entry = StrongPawnEntry{};
     for (StrongKingEntry& entry : strongKingCache) entry = StrongKingEntry{};

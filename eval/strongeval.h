@@ -37,6 +37,9 @@ inline unsigned strongEvalCacheSlot(uint64_t key) {
     return static_cast<unsigned>(key) & ((1u << STRONG_EVAL_CACHE_BITS) - 1);
 }
 inline void prefetchStrongEvaluation(uint64_t key) { __builtin_prefetch(&strongEvalCache[strongEvalCacheSlot(key)]); }
+// The pawn and king entries of the board's position fetched, for a position about to be
+// evaluated: a pawn move, a capture of a pawn or a king move finds them far in memory.
+void prefetchStrongPawnTerms();
 // The same, with every term recorded (for the console's breakdown and the tests).
 int strongEvaluateTraced(EvalTrace& trace);
 // Empties the strong evaluation's caches: its pawn terms, its king terms, and whole

@@ -260,7 +260,9 @@ int searchNode(int ply, int depth, int alpha, int beta, bool cutNode, bool check
         fetchedAhead = ahead;
         makeMove(move);
         // Again with the made key: a castling or an en passant capture is not guessed right.
+        // The child's evaluation, the first thing it does, reads the pawn and king entries too.
         prefetchChild(board.hashKey);
+        prefetchStrongPawnTerms();
         if (leftInCheckAfter(move, checked, evasions)) {
             unmakeMove(move);
             continue;

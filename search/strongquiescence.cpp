@@ -65,6 +65,7 @@ int quiescence(int ply, int alpha, int beta) {
     for (int index = first; index < end; index++) {
         const Move move = checked ? pickMove(index, end) : board.moveStack[index];
         makeMove(move);
+        prefetchStrongPawnTerms();
         if (leftInCheckAfter(move, checked, evasions)) {
             unmakeMove(move);
             continue;
