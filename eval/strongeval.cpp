@@ -115,6 +115,13 @@ StrongKingEntry strongKingCache[1 << STRONG_KING_CACHE_BITS];
 inline uint32_t strongKingTag(int wk, int bk) {
     return static_cast<uint32_t>(wk) | static_cast<uint32_t>(bk) << 6 | 1u << 13;
 }
+// The entries of the pawn sets given, and of those with the king squares of the tag.
+inline StrongPawnEntry& strongPawnEntryOf(BitMap white, BitMap black) {
+    return strongPawnCache[pawnCacheSlot(white, black, 0, STRONG_PAWN_CACHE_BITS)];
+}
+inline StrongKingEntry& strongKingEntryOf(BitMap white, BitMap black, uint32_t tag) {
+    return strongKingCache[pawnCacheSlot(white, black, tag, STRONG_KING_CACHE_BITS)];
+}
 
 template <int US>
 void pawnTermsOf(PawnTerms& t) {
@@ -573,13 +580,11 @@ DRASK_ALWAYS_INLINE inline int evaluateStrong(EvalTrace* trace) {
         att[0].byKind[PAWN] = pawnAttackSet<SIDE_WHITE>(pawnsOf(SIDE_WHITE));
         att[1].byKind[PAWN] = pawnAttackSet<SIDE_BLACK>(pawnsOf(SIDE_BLACK));
     } else {
-        StrongPawnEntry& pawns =
-            strongPawnCache[pawnCacheSlot(pawnsOf(SIDE_WHITE), pawnsOf(SIDE_BLACK), 0, STRONG_PAWN_CACHE_BITS)];
+        StrongPawnEntry& pawns = strongPawnEntryOf(pawnsOf(SIDE_WHITE), pawnsOf(SIDE_BLACK));
         if (pawns.pawns[0] != pawnsOf(SIDE_WHITE) || pawns.pawns[1] != pawnsOf(SIDE_BLACK))
             computeStrongPawnEntry(pawns);
         const uint32_t tag = strongKingTag(sides.king[0], sides.king[1]);
-        StrongKingEntry& kings =
-            strongKingCache[pawnCacheSlot(pawnsOf(SIDE_WHITE), pawnsOf(SIDE_BLACK), tag, STRONG_KING_CACHE_BITS)];
+        StrongKingEntry& kings = strongKingEntryOf(pawnsOf(SIDE_WHITE), pawnsOf(SIDE_BLACK), tag);
         if (kings.tag != tag || kings.pawns[0] != pawnsOf(SIDE_WHITE) || kings.pawns[1] != pawnsOf(SIDE_BLACK)) {
             if constexpr (POPCOUNT) computeStrongKingEntryWithPopcount(kings, sides, tag);
             else computeStrongKingEntry(kings, sides, tag);
@@ -664,8 +669,8 @@ void prefetchStrongPawnTerms() {
     const BitMap white = pawnsOf(SIDE_WHITE), black = pawnsOf(SIDE_BLACK);
     const uint32_t tag =
         strongKingTag(static_cast<int>(firstOne(board.whiteKing)), static_cast<int>(firstOne(board.blackKing)));
-    __builtin_prefetch(&strongPawnCache[pawnCacheSlot(white, black, 0, STRONG_PAWN_CACHE_BITS)]);
-    __builtin_prefetch(&strongKingCache[pawnCacheSlot(white, black, tag, STRONG_KING_CACHE_BITS)]);
+    __builtin_prefetch(&strongPawnEntryOf(white, black));
+    __builtin_prefetch(&strongKingEntryOf(white, black, tag));
 }
 
 void clearStrongPawnCache() {
