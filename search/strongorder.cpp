@@ -8,7 +8,7 @@
 #include "movegen/see.h"
 #include "search/searchnode.h"
 
-int32_t strongOrderValue[MOVE_STACK_SIZE];
+int32_t strongOrderValue[MOVE_STACK_SIZE + ORDER_SCAN_BLOCK];
 int32_t strongExchangeValue[MOVE_STACK_SIZE];
 
 int16_t strongHistory[2 * 64 * 64];

@@ -1,7 +1,6 @@
 #pragma once
 // Move ordering of the strong search: the table move, captures by exchange value and
 // victim, killers, the counter move, quiet history with malus, losing captures last.
-#include <cstddef>
 #include <cstdint>
 #include "board/board.h"
 #include "board/move.h"
@@ -15,8 +14,10 @@ constexpr int32_t ORDER_BAD_CAPTURE = -(1 << 28);
 constexpr int32_t HISTORY_LIMIT = 16384;
 
 // Ordering value and exchange value of each slot of moveStack, valid for a node's list
-// while the node runs (a node's children write only slots above its list).
-extern int32_t strongOrderValue[MOVE_STACK_SIZE];
+// while the node runs (a node's children write only slots above its list). The ordering
+// values have ORDER_SCAN_BLOCK slots more, for the scan's guard values past a full stack.
+constexpr int ORDER_SCAN_BLOCK = 4;
+extern int32_t strongOrderValue[MOVE_STACK_SIZE + ORDER_SCAN_BLOCK];
 extern int32_t strongExchangeValue[MOVE_STACK_SIZE];
 
 // Everything the ordering learned: history, killers, counter moves.
@@ -55,19 +56,24 @@ NodeMoves startMoves(int ply, Move tableMove, Move previous, bool staged, bool c
 // (scoreMoves puts it there): its value is the one highest, so the scan finds it too.
 inline int bestSlotScanned(int index, int end) {
     // Among equal values the earliest stays first: a strictly greater value takes over, with
-    // conditional moves (as branches they mispredict). The slots are counted from the end
-    // (negative up to 0), so that the loop's step sets the flags its exit tests: one
-    // instruction less a slot than a count compared with end.
-    const int32_t* const tail = strongOrderValue + end;
-    int32_t bestValue = strongOrderValue[index];
-    std::ptrdiff_t best = index - end;
-    for (std::ptrdiff_t k = best + 1; k < 0; k++) {
-        const int32_t value = tail[k];
-        const bool better = value > bestValue;
-        best = better ? k : best;
-        bestValue = better ? value : bestValue;
+    // conditional moves (as branches they mispredict). The slots past the list are set below
+    // every value, so that the scan goes by whole blocks: the loop's exit then turns on the
+    // count of blocks left, which changes a quarter as often as the count of moves, and is
+    // mispredicted less. Those slots belong to no list in use: a node's children write only
+    // above its list, and a node scans before a child starts or after it has returned.
+    int32_t* const values = strongOrderValue;
+    for (int k = 0; k < ORDER_SCAN_BLOCK; k++) values[end + k] = INT32_MIN;
+    int32_t bestValue = values[index];
+    int best = index;
+    for (int block = index + 1; block < end; block += ORDER_SCAN_BLOCK) {
+        for (int k = 0; k < ORDER_SCAN_BLOCK; k++) {
+            const int32_t value = values[block + k];
+            const bool better = value > bestValue;
+            best = better ? block + k : best;
+            bestValue = better ? value : bestValue;
+        }
     }
-    return static_cast<int>(best + end);
+    return best;
 }
 // The slot pickMove(index, end) would take (the best value, the earliest of equals), found
 // without moving anything: the search looks one move ahead to fetch its child's bucket.
