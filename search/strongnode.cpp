@@ -125,13 +125,13 @@ int searchNode(int ply, int depth, int alpha, int beta, bool cutNode, bool check
     }
     if (!searchRoomAt(ply)) return searchStrongEvaluate();
 
-    // 3. The table: a deep enough bound ends a node off the principal line. Where a null
-    // move may follow, its child is fetched now, during this node's evaluation. A node whose
+    // 3. The table: a deep enough bound ends a node off the principal line. A node whose
     // bucket was fetched only as its move was made evaluates before the probe, while the
     // bucket arrives: an entry's evaluation would be the same number, and the evaluation is
-    // needed unless the entry ends the node (about one time in twelve).
-    // A null move is not tried twice in a row, nor without pieces (zugzwang); whether it is
-    // then tried depends on the evaluation (step 6).
+    // needed unless the entry ends the node (about one time in twelve). Where a null move
+    // may follow (never twice in a row, nor without pieces, for zugzwang; whether it is then
+    // tried depends on the evaluation, step 6), its child is fetched now, during that
+    // evaluation.
     const bool nullMayFollow = !pvNode && !checked && depth >= 2 && ply >= nullMinPly && ply > 0 &&
                                !strongPlies[ply - 1].nullMove && sidePieceMaterial() > 0;
     if (nullMayFollow) prefetchChild(nullMoveKeyOf(board.hashKey, board.epSquare));
