@@ -76,8 +76,25 @@ DRASK_TIMEOUT_SCALE=3 ctest --test-dir build/asan --output-on-failure --no-tests
 step "fuzz targets"
 bash tests/fuzz/run.sh || failed+=(fuzz)
 
+# CTest names a build's failed tests only at the end of its own run, far up the log: they are
+# named again here, each with the first lines of its output that tell a failure, so that the
+# log's last lines say what failed.
+failedTests() {
+  local dir=build/$1
+  [ -f "$dir/Testing/Temporary/LastTestsFailed.log" ] || return 0
+  awk -F: 'NR == FNR { failed[$2] = 1; next }
+    / Test: / { name = $NF; sub(/^ +/, "", name); shown = 0; inside = 0 }
+    /^Output:$/ { inside = 1; next }
+    /^<end of output>$/ { if (inside && name in failed && !shown) print "    " name; inside = 0 }
+    inside && name in failed && shown < 4 && /FAIL|[Ff]ailure|[Ee]rror|expected|[Tt]imeout|^  at / {
+      if (!shown) print "    " name ":"
+      print "      " substr($0, 1, 200); shown++ }' \
+    "$dir/Testing/Temporary/LastTestsFailed.log" "$dir/Testing/Temporary/LastTest.log"
+}
+
 step "done"
 if [ ${#failed[@]} -ne 0 ]; then
+  for dir in "${failed[@]}"; do failedTests "$dir"; done
   echo "FAILED: tests in ${failed[*]}"
   exit 1
 fi
