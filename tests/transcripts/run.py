@@ -311,7 +311,8 @@ def describe(step):
 
 
 def runCase(case, program, verbose):
-    """Runs one case; returns None on success or a printable failure report."""
+    """Runs one case; returns None on success or a printable failure report, and whether the
+    program ended without writing a byte (under wine: the loader, not the program, failed)."""
     scale = WINE_TIMEOUT_FACTOR if program.kind == "wine" else 1.0
     scale *= float(os.environ.get("DRASK_TIMEOUT_SCALE", "1"))
     deadline = time.monotonic() + case.timeout * scale
@@ -331,7 +332,7 @@ def runCase(case, program, verbose):
         argv = [program.path] + case.args
         if program.kind == "wine":
             if case.arg0 is not None:
-                return "@arg0 cannot be set for a program run under wine"
+                return "@arg0 cannot be set for a program run under wine", False
             argv = [program.loader] + argv
         elif case.arg0 is not None:
             argv[0] = case.arg0
@@ -369,7 +370,7 @@ def runCase(case, program, verbose):
                 raise Failure(None, "the program %s, expected status 0" % statusText(status), pos)
         if verbose:
             print("---- output of %s with %s\n%s" % (case.name, program.name, output.text()))
-        return None
+        return None, False
     except Failure as fail:
         text = output.text() if output else ""
         where = "%s:%d: %s" % (case.path, fail.step.lineno, describe(fail.step)) if fail.step else case.path
@@ -385,7 +386,8 @@ def runCase(case, program, verbose):
             err = errFile.read(20000)
             if err:
                 report.append("  stderr:\n" + "\n".join("       " + l for l in asText(err).split("\n")))
-        return "\n".join(report)
+        silent = output is not None and output.closed and not output.raw
+        return "\n".join(report), silent
     finally:
         if proc is not None:
             if proc.poll() is None:
@@ -585,7 +587,14 @@ def main():
                 continue
             ran += 1
             started = time.monotonic()
-            report = runCase(case, program, opts.verbose)
+            report, silent = runCase(case, program, opts.verbose)
+            if report is not None and silent and program.kind == "wine":
+                # Now and then (about once in several thousand starts here) wine ends a
+                # program at once, before it has written anything: that start is reported
+                # and the case run once more. A program that fails so twice fails.
+                print("note %s: ended without any output at its start under wine; run again:\n%s" % (label, report))
+                started = time.monotonic()
+                report, silent = runCase(case, program, opts.verbose)
             took = time.monotonic() - started
             if report is None:
                 print("ok   %s (%.1fs)" % (label, took))
