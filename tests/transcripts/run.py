@@ -312,7 +312,7 @@ def describe(step):
 
 def runCase(case, program, verbose):
     """Runs one case; returns None on success or a printable failure report, and whether the
-    program ended without writing a byte (under wine: the loader, not the program, failed)."""
+    program ended without writing a single byte."""
     scale = WINE_TIMEOUT_FACTOR if program.kind == "wine" else 1.0
     scale *= float(os.environ.get("DRASK_TIMEOUT_SCALE", "1"))
     deadline = time.monotonic() + case.timeout * scale
