@@ -15,7 +15,7 @@ lines before it included), then drives each game with "position startpos moves .
              Black: "go movetime", "go ponder", "ponderhit" and "stop";
   strong     one game at 5 seconds plus 1 second a move with the strong search ("SEARCH
              strong" in the ini file of the engine's directory: its Search option then
-             shows strong).
+             shows strong), pondering on: "go ponder" on the clock.
 Games are adjudicated drawn after a number of moves to keep the run to a few minutes.
 
 WORKDIR (default: a new temporary directory) keeps, per match, the PGN (NAME.pgn), xboard's
@@ -70,9 +70,9 @@ MATCHES = [
         "engine": "first",
         "games": 1,
         "bound": 240,
-        "go": ["wtime", "winc"],
+        "go": ["wtime", "winc", "ponder"],
         "ini": "SEARCH strong\n",
-        "options": ["-tc", "0:05", "-inc", "1", "-lpi", "1", "-xponder",
+        "options": ["-tc", "0:05", "-inc", "1", "-lpi", "1", "-ponder",
                     "-adjudicateDrawMoves", "25"],
     },
 ]

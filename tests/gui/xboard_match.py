@@ -13,7 +13,8 @@ One short game in each of xboard's time modes:
              and must think on the opponent's time (thinking lines after its move);
   fast       40 moves in 15 seconds, adjudicated after move 50;
   strong     40 moves in 15 seconds with the strong search ("SEARCH strong" in the ini file
-             of the engine's directory, which the engine must report having read).
+             of the engine's directory, which the engine must report having read),
+             pondering on, as in the increment match.
 xboard calls the flag (-autoCallFlag). Games are adjudicated drawn after a number of moves
 to keep the whole run to a few minutes. The matches run side by side, as many at a time as
 DRASK_GUI_JOBS says (default: half the processors, at least one, so one at a time on two).
@@ -93,8 +94,9 @@ MATCHES = [
         "engine": "first",
         "opening": 2,
         "bound": 180,
+        "ponder": True,
         "ini": "SEARCH strong\n",
-        "options": ["-tc", "0:15", "-mps", "40", "-xponder", "-adjudicateDrawMoves", "40"],
+        "options": ["-tc", "0:15", "-mps", "40", "-ponder", "-adjudicateDrawMoves", "40"],
     },
 ]
 
