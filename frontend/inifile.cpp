@@ -43,8 +43,8 @@ int applyIniLine(const char* line) {
     } else if (std::strncmp(line, "SEARCH", 6) == 0) {
         char word[WORD_SIZE];
         if (firstWord(line + 6, word, WORD_SIZE)) {
-            if (std::strcmp(word, "strong") == 0) searchType = SearchType::STRONG;
-            else if (std::strcmp(word, "classic") == 0) searchType = SearchType::CLASSIC;
+            if (std::strcmp(word, "strong") == 0) chooseSearch(SearchType::STRONG);
+            else if (std::strcmp(word, "classic") == 0) chooseSearch(SearchType::CLASSIC);
         }
     } else if (matchKey(line, "HASH", &number, &found)) {
         if (found) resizeTable(number);

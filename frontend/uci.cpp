@@ -233,7 +233,7 @@ bool commandSetOption(const char* args) {
     }
     if (equalsIgnoringCase(name, "Search")) {
         if (hasValue && (equalsIgnoringCase(value, "classic") || equalsIgnoringCase(value, "strong")))
-            searchType = equalsIgnoringCase(value, "strong") ? SearchType::STRONG : SearchType::CLASSIC;
+            chooseSearch(equalsIgnoringCase(value, "strong") ? SearchType::STRONG : SearchType::CLASSIC);
         else
             infoString("setoption: Search takes the value classic or strong");
         return true;

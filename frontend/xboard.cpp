@@ -145,8 +145,8 @@ bool commandMemory(const char* line) {
 bool commandOption(const char* line) {
     char value[16] = "";
     if (std::sscanf(line, "option Search=%15s", value) != 1) return true;
-    if (std::strcmp(value, "strong") == 0) searchType = SearchType::STRONG;
-    else if (std::strcmp(value, "classic") == 0) searchType = SearchType::CLASSIC;
+    if (std::strcmp(value, "strong") == 0) chooseSearch(SearchType::STRONG);
+    else if (std::strcmp(value, "classic") == 0) chooseSearch(SearchType::CLASSIC);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "search/search.h"
 #include "search/searchlimits.h"
+#include "search/transtable.h"
 
 int64_t pollInterval = POLL_INTERVAL;
 int searchDrawnPositions = 0;
@@ -22,6 +23,11 @@ double stopFracFromPercent(int percent) {
 int stopFracPercent() {
     volatile double scaled = STOP_FRAC * 100;
     return static_cast<int>(scaled);
+}
+
+void chooseSearch(SearchType type) {
+    searchType = type;
+    if (type == SearchType::STRONG) ensureTable();
 }
 
 void initSearchParams() {

@@ -29,6 +29,10 @@ int stopFracPercent();
 // Which search findBestMove runs: the classic one, or the strong one with its table.
 enum class SearchType { CLASSIC, STRONG };
 extern SearchType searchType;
+// Sets searchType for the front ends. The strong search's table is made now if it is not
+// there yet: made at the first search instead, its 16 MB were taken and cleared on the
+// clock, after the interface had been told the engine was ready (tens of milliseconds).
+void chooseSearch(SearchType type);
 
 // Start-up values of everything above.
 void initSearchParams();
