@@ -176,10 +176,16 @@ bool commandPing(const char* line) {
 }
 
 bool commandProtover(const char*) {
-    static const char* const FEATURES[] = {"feature ping=1", "feature setboard=1", "feature colors=0",
-                                           "feature usermove=1", "feature memory=1", "feature debug=1",
-                                           "feature option=\"Search -combo classic /// strong\"",
-                                           "feature done=1"};
+    // The combo's current choice is marked by an asterisk. xboard takes the first choice
+    // for the current one when none is marked, so the classic search, the first, goes
+    // unmarked; unmarked while an ini file had chosen the strong search, xboard's settings
+    // dialog showed "classic", and choosing classic there sent nothing.
+    const char* const searchOption = searchType == SearchType::STRONG
+                                         ? "feature option=\"Search -combo classic /// *strong\""
+                                         : "feature option=\"Search -combo classic /// strong\"";
+    const char* const FEATURES[] = {"feature ping=1",    "feature setboard=1", "feature colors=0",
+                                    "feature usermove=1", "feature memory=1",   "feature debug=1",
+                                    searchOption,         "feature done=1"};
     for (const char* feature : FEATURES) {
         std::printf("%s", feature);
         endLine();
