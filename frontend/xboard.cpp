@@ -178,8 +178,8 @@ bool commandPing(const char* line) {
 bool commandProtover(const char*) {
     // The combo's current choice is marked by an asterisk. xboard takes the first choice
     // for the current one when none is marked, so the classic search, the first, goes
-    // unmarked; unmarked while an ini file had chosen the strong search, xboard's settings
-    // dialog showed "classic", and choosing classic there sent nothing.
+    // unmarked. The strong one, chosen by the ini file, must be marked: else xboard's
+    // settings dialog shows "classic", and choosing classic there sends nothing.
     const char* const searchOption = searchType == SearchType::STRONG
                                          ? "feature option=\"Search -combo classic /// *strong\""
                                          : "feature option=\"Search -combo classic /// strong\"";

@@ -30,8 +30,8 @@ int stopFracPercent();
 enum class SearchType { CLASSIC, STRONG };
 extern SearchType searchType;
 // Sets searchType for the front ends. The strong search's table is made now if it is not
-// there yet: made at the first search instead, its 16 MB were taken and cleared on the
-// clock, after the interface had been told the engine was ready (tens of milliseconds).
+// there yet, so that no search spends its clock on taking and clearing the memory (tens of
+// milliseconds, after the interface was told the engine is ready).
 void chooseSearch(SearchType type);
 
 // Start-up values of everything above.
