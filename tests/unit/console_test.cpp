@@ -36,10 +36,8 @@ protected:
         STOP_FRAC = savedStopFrac;
     }
     static void run(const char* line) {
-        std::snprintf(commandBuffer, sizeof commandBuffer, "%s\n", line);
-        commandInput.length = static_cast<int>(std::strlen(line));
         char word[WORD_SIZE];
-        ASSERT_TRUE(firstWord(commandBuffer, word, WORD_SIZE));
+        ASSERT_TRUE(setCommandLine(line, word));
         EXPECT_TRUE(consoleCommand(word));
     }
     int32_t savedDepth = 0;

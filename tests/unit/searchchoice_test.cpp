@@ -2,10 +2,6 @@
 // chosen, before any search, so that no search spends its clock on taking the memory.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstring>
-#include <string>
-
 #include "frontend/inifile.h"
 #include "frontend/linereader.h"
 #include "frontend/xboard.h"
@@ -18,10 +14,8 @@ namespace {
 
 // Runs one xboard line as the command loop does.
 void runXboardLine(const char* line) {
-    std::snprintf(commandBuffer, sizeof commandBuffer, "%s\n", line);
-    commandInput.length = static_cast<int>(std::strlen(line));
     char word[WORD_SIZE];
-    ASSERT_TRUE(firstWord(commandBuffer, word, WORD_SIZE));
+    ASSERT_TRUE(setCommandLine(line, word));
     bool skip = false;
     EXPECT_TRUE(xboardCommand(word, &skip));
 }

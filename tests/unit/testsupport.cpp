@@ -9,6 +9,7 @@
 #include "board/notation.h"
 #include "board/tables.h"
 #include "eval/pstables.h"
+#include "frontend/linereader.h"
 #include "frontend/settings.h"
 #include "movegen/attacks.h"
 #include "movegen/movegen.h"
@@ -127,4 +128,10 @@ void prepareSearch() {
     for (int p = 0; p < MAX_PLY; p++) board.plyStart[p] = board.pvLength[p] = 0;
     board.pvFollow = 0;
     board.nullAllowed = 1;
+}
+
+bool setCommandLine(const char* line, char* word) {
+    std::snprintf(commandBuffer, sizeof commandBuffer, "%s\n", line);
+    commandInput.length = static_cast<int>(std::strlen(line));
+    return firstWord(commandBuffer, word, WORD_SIZE);
 }

@@ -20,3 +20,6 @@ std::vector<Move> legalMoves();
 std::string coordinateText(Move move);
 // The state the driver sets before an iteration, for calling the searches directly.
 void prepareSearch();
+// Puts a protocol line into commandBuffer as the command loop leaves it, and the line's
+// first word into word (WORD_SIZE bytes, frontend/linereader.h); false when it has none.
+bool setCommandLine(const char* line, char* word);

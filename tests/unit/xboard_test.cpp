@@ -45,10 +45,8 @@ protected:
     }
     // Runs one line and returns what it wrote.
     static std::string run(const char* line, bool* skipPass = nullptr) {
-        std::snprintf(commandBuffer, sizeof commandBuffer, "%s\n", line);
-        commandInput.length = static_cast<int>(std::strlen(line));
         char word[WORD_SIZE];
-        EXPECT_TRUE(firstWord(commandBuffer, word, WORD_SIZE));
+        EXPECT_TRUE(setCommandLine(line, word));
         bool skip = false;
         testing::internal::CaptureStdout();
         EXPECT_TRUE(xboardCommand(word, &skip));
