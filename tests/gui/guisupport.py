@@ -133,10 +133,10 @@ def readGames(path):
     return games
 
 
-def prepareRun(argv, tools, prefix, openings):
+def prepareRun(argv, tools, prefix, openings=None):
     """The program and the work directory of a GUI test run from its arguments (PROGRAM
-    [WORKDIR]), with the openings written there; or the exit status when it cannot run:
-    1 for a missing program, 77 when a tool is not installed."""
+    [WORKDIR]), with the openings (if any) written there as openings.fen; or the exit status
+    when it cannot run: 1 for a missing program, 77 when a tool is not installed."""
     program = os.path.abspath(argv[1])
     if not os.access(program, os.X_OK):
         log("FAIL: no program %s" % program)
@@ -154,7 +154,8 @@ def prepareRun(argv, tools, prefix, openings):
     else:
         shutil.rmtree(workdir, ignore_errors=True)
         os.makedirs(workdir)
-    with open(os.path.join(workdir, "openings.fen"), "w") as f:
-        f.write("\n".join(openings) + "\n")
+    if openings:
+        with open(os.path.join(workdir, "openings.fen"), "w") as f:
+            f.write("\n".join(openings) + "\n")
     log("files in " + workdir)
     return program, workdir
