@@ -58,7 +58,10 @@ void xboardThinkingLine(const SearchReport& report) {
     // the new position: the old search's lines are no longer written. So input is looked
     // at here too, not only at the search's polls (POLL_INTERVAL nodes apart). The end of
     // input changes no position: the lines go on until the next poll stops the search.
-    if (!stopFound) stopFound = pollLines() && commandInput.pending;
+    if (!stopFound) {
+        pollLines();
+        stopFound = commandInput.pending;
+    }
     if (stopFound || !postThinking) return;
     std::printf("%5d %6d %8" PRIu64 " %9" PRIu64 " ", report.depth, report.score, report.elapsedMs / 10,
                 report.nodes);
