@@ -159,3 +159,15 @@ def prepareRun(argv, tools, prefix, openings=None):
             f.write("\n".join(openings) + "\n")
     log("files in " + workdir)
     return program, workdir
+
+
+def reportFaults(faults, workdir, passed):
+    """The exit status of a GUI test: its faults listed, each as a FAIL line, or the line
+    that says it passed."""
+    if faults:
+        for fault in faults:
+            log("FAIL: " + fault)
+        log("files in " + workdir)
+        return 1
+    log(passed)
+    return 0

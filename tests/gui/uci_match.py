@@ -37,7 +37,8 @@ import sys
 import tempfile
 import time
 from guisupport import (ENGINE_NAME, FAIRYMAX, GAME_HEADER, GRACE, NEUTRAL, XBOARD, log, prepareRun,
-                        processAlive, readGames, readPids, startDisplay, stop, stopPid, writeWrapper)
+                        processAlive, readGames, readPids, reportFaults, startDisplay, stop, stopPid,
+                        writeWrapper)
 
 POLYGLOT = "/usr/games/polyglot"
 
@@ -274,13 +275,7 @@ def main():
             faults += runMatch(match, program, workdir, display)
     finally:
         stop(xvfb)
-    if faults:
-        for fault in faults:
-            log("FAIL: " + fault)
-        log("files in " + workdir)
-        return 1
-    log("all games passed")
-    return 0
+    return reportFaults(faults, workdir, "all games passed")
 
 
 if __name__ == "__main__":

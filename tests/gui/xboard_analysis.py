@@ -28,8 +28,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xboardlog  # noqa: E402
-from guisupport import (GRACE, NEUTRAL, XBOARD, log, prepareRun, processAlive, readPids, startDisplay,  # noqa: E402
-                        stop, stopPid, writeWrapper)
+from guisupport import (GRACE, NEUTRAL, XBOARD, log, prepareRun, processAlive, readPids,  # noqa: E402
+                        reportFaults, startDisplay, stop, stopPid, writeWrapper)
 
 RUNS = [
     {
@@ -182,6 +182,9 @@ def analyse(run, program, workdir):
 
 
 def main():
+    # A test driver that ends this script (a timeout) still gets xboard, the engine and Xvfb
+    # stopped: the exit runs the finally clauses.
+    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(1))
     if len(sys.argv) < 2:
         print(__doc__)
         return 2
@@ -192,13 +195,7 @@ def main():
     faults = []
     for each in RUNS:
         faults += analyse(each, program, workdir)
-    if faults:
-        for fault in faults:
-            log("FAIL: " + fault)
-        log("files in " + workdir)
-        return 1
-    log("every position analysed")
-    return 0
+    return reportFaults(faults, workdir, "every position analysed")
 
 
 if __name__ == "__main__":

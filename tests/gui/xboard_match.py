@@ -45,7 +45,8 @@ from concurrent.futures import ThreadPoolExecutor
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xboardlog  # noqa: E402
 from guisupport import (ENGINE_NAME, FAIRYMAX, GAME_HEADER, GRACE, NEUTRAL, XBOARD, log, prepareRun,
-                        processAlive, readGames, readPids, startDisplay, stop, stopPid, writeWrapper)
+                        processAlive, readGames, readPids, reportFaults, startDisplay, stop, stopPid,
+                        writeWrapper)
 
 
 # Openings as FEN records, one per line, as xboard's position files take them.
@@ -397,13 +398,7 @@ def main():
             faults += matchFaults
             figures.append(matchFigures)
     printTable(figures)
-    if faults:
-        for fault in faults:
-            log("FAIL: " + fault)
-        log("files in " + workdir)
-        return 1
-    log("all games passed")
-    return 0
+    return reportFaults(faults, workdir, "all games passed")
 
 
 if __name__ == "__main__":
