@@ -151,7 +151,9 @@ def analyse(run, program, workdir):
                     ending = gameEnded(debugLog)
                     if ending:
                         break
-                if not ending and not faults:
+                if xboard.poll() is not None:
+                    faults.append("run %s: xboard exited on its own (status %s)" % (name, xboard.returncode))
+                elif not ending and not faults:
                     faults.append("run %s: xboard had not ended the game after %d s" % (name, BOUND))
                 xboard.send_signal(signal.SIGTERM)
                 try:
