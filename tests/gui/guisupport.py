@@ -109,6 +109,20 @@ def writeWrapper(directory, program):
     return path
 
 
+def prepareEngine(workdir, name, program, ini=None):
+    """The engine's working directory workdir/NAME, made afresh: the wrapper xboard (or
+    polyglot) runs, and, given its text, the DRASKx.ini the engine reads there when it starts.
+    Returns the directory and the wrapper."""
+    directory = os.path.join(workdir, name)
+    shutil.rmtree(directory, ignore_errors=True)
+    os.makedirs(directory)
+    wrapper = writeWrapper(directory, program)
+    if ini is not None:
+        with open(os.path.join(directory, "DRASKx.ini"), "w") as f:
+            f.write(ini)
+    return directory, wrapper
+
+
 def readPids(directory):
     try:
         with open(os.path.join(directory, "engine.pids")) as f:

@@ -30,15 +30,13 @@ Exit status: 0 passed, 1 failed, 77 skipped (no xboard, polyglot, Fairy-Max or X
 
 import os
 import re
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
-from guisupport import (ENGINE_NAME, FAIRYMAX, GAME_HEADER, GRACE, NEUTRAL, XBOARD, log, prepareRun,
-                        processAlive, readGames, readPids, reportFaults, startDisplay, stop, stopPid,
-                        writeWrapper)
+from guisupport import (ENGINE_NAME, FAIRYMAX, GRACE, NEUTRAL, XBOARD, log, prepareEngine,
+                        prepareRun, processAlive, readGames, readPids, reportFaults, startDisplay, stop,
+                        stopPid)
 
 POLYGLOT = "/usr/games/polyglot"
 
@@ -90,17 +88,11 @@ def readLines(path):
 def runMatch(match, program, workdir, display):
     name = match["name"]
     role = match["engine"]
-    enginedir = os.path.join(workdir, name)
-    os.makedirs(enginedir, exist_ok=True)
-    wrapper = writeWrapper(enginedir, program)
-    if "ini" in match:
-        # The engine reads DRASKx.ini from its working directory when it starts.
-        with open(os.path.join(enginedir, "DRASKx.ini"), "w") as f:
-            f.write(match["ini"])
+    enginedir, wrapper = prepareEngine(workdir, name, program, match.get("ini"))
     pgn = os.path.join(workdir, name + ".pgn")
     debugLog = os.path.join(workdir, name + ".debug.log")
     polyglotLog = os.path.join(workdir, name + ".polyglot.log")
-    for path in (pgn, debugLog, polyglotLog, os.path.join(enginedir, "engine.pids")):
+    for path in (pgn, debugLog, polyglotLog):
         if os.path.exists(path):
             os.remove(path)
     client = "%s -noini -ec %s -ed %s -log true -lf %s" % (POLYGLOT, wrapper, enginedir, polyglotLog)

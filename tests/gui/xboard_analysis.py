@@ -20,7 +20,6 @@ passed, 1 failed, 77 skipped (no xboard or Xvfb on this machine).
 """
 
 import os
-import shutil
 import signal
 import subprocess
 import sys
@@ -28,8 +27,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xboardlog  # noqa: E402
-from guisupport import (GRACE, NEUTRAL, XBOARD, log, prepareRun, processAlive, readPids,  # noqa: E402
-                        reportFaults, startDisplay, stop, stopPid, writeWrapper)
+from guisupport import (GRACE, NEUTRAL, XBOARD, log, prepareEngine, prepareRun, processAlive, readPids,  # noqa: E402
+                        reportFaults, startDisplay, stop, stopPid)
 
 RUNS = [
     {
@@ -108,13 +107,7 @@ def checkLog(run, debugLog):
 
 def analyse(run, program, workdir):
     name = run["name"]
-    enginedir = os.path.join(workdir, name)
-    shutil.rmtree(enginedir, ignore_errors=True)
-    os.makedirs(enginedir)
-    wrapper = writeWrapper(enginedir, program)
-    if "ini" in run:
-        with open(os.path.join(enginedir, "DRASKx.ini"), "w") as f:
-            f.write(run["ini"])
+    enginedir, wrapper = prepareEngine(workdir, name, program, run.get("ini"))
     game = os.path.join(enginedir, "game.pgn")
     with open(game, "w") as f:
         f.write(run["pgn"])

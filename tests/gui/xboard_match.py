@@ -33,20 +33,18 @@ skipped (no xboard, Fairy-Max or Xvfb on this machine).
 
 import os
 import re
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xboardlog  # noqa: E402
-from guisupport import (ENGINE_NAME, FAIRYMAX, GAME_HEADER, GRACE, NEUTRAL, XBOARD, log, prepareRun,
-                        processAlive, readGames, readPids, reportFaults, startDisplay, stop, stopPid,
-                        writeWrapper)
+from guisupport import (ENGINE_NAME, FAIRYMAX, GRACE, NEUTRAL, XBOARD, log, prepareEngine,
+                        prepareRun, processAlive, readGames, readPids, reportFaults, startDisplay, stop,
+                        stopPid)
 
 
 # Openings as FEN records, one per line, as xboard's position files take them.
@@ -123,14 +121,7 @@ def runMatch(match, program, workdir):
     role = match["engine"]
     report = []
     say = report.append
-    enginedir = os.path.join(workdir, name)
-    shutil.rmtree(enginedir, ignore_errors=True)
-    os.makedirs(enginedir)
-    wrapper = writeWrapper(enginedir, program)
-    if "ini" in match:
-        # The engine reads DRASKx.ini from its working directory when it starts.
-        with open(os.path.join(enginedir, "DRASKx.ini"), "w") as f:
-            f.write(match["ini"])
+    enginedir, wrapper = prepareEngine(workdir, name, program, match.get("ini"))
     pgn = os.path.join(workdir, name + ".pgn")
     debugLog = os.path.join(workdir, name + ".debug.log")
     for path in (pgn, debugLog):
