@@ -109,6 +109,14 @@ def writeWrapper(directory, program):
     return path
 
 
+def stopXboard(xboard, enginedir):
+    """Ends xboard, then any engine it left running (the ids the wrapper recorded in
+    enginedir)."""
+    stop(xboard)
+    for pid in readPids(enginedir):
+        stopPid(pid)
+
+
 def prepareEngine(workdir, name, program, ini=None):
     """The engine's working directory workdir/NAME, made afresh: the wrapper xboard (or
     polyglot) runs, and, given its text, the DRASKx.ini the engine reads there when it starts.

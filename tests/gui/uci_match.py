@@ -36,7 +36,7 @@ import sys
 import time
 from guisupport import (ENGINE_NAME, FAIRYMAX, GRACE, NEUTRAL, XBOARD, log, prepareEngine,
                         prepareRun, processAlive, readGames, readPids, reportFaults, startDisplay, stop,
-                        stopPid)
+                        stopXboard)
 
 POLYGLOT = "/usr/games/polyglot"
 
@@ -141,9 +141,7 @@ def runMatch(match, program, workdir, display):
                         faults.append("match %s: xboard did not finish after the engine quit" % name)
                         break
         finally:
-            stop(xboard)
-            for pid in readPids(enginedir):
-                stopPid(pid)
+            stopXboard(xboard, enginedir)
     log("    %.0f s, xboard exit status %s" % (time.time() - started, xboard.returncode))
     if not faults and xboard.returncode != 0:
         faults.append("match %s: xboard exited with status %s" % (name, xboard.returncode))

@@ -28,7 +28,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xboardlog  # noqa: E402
 from guisupport import (GRACE, NEUTRAL, XBOARD, log, prepareEngine, prepareRun, processAlive, readPids,  # noqa: E402
-                        reportFaults, startDisplay, stop, stopPid)
+                        reportFaults, startDisplay, stop, stopXboard)
 
 RUNS = [
     {
@@ -161,9 +161,7 @@ def analyse(run, program, workdir):
                     faults.append("run %s: the engine (process %s) still ran %d s after xboard ended"
                                   % (name, ", ".join(map(str, alive)), GRACE))
             finally:
-                stop(xboard)
-                for pid in readPids(enginedir):
-                    stopPid(pid)
+                stopXboard(xboard, enginedir)
     finally:
         stop(xvfb)
     log("    %s: %.0f s, xboard ended the game: %s" % (display, time.time() - started, ending))

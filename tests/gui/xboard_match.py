@@ -44,7 +44,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xboardlog  # noqa: E402
 from guisupport import (ENGINE_NAME, FAIRYMAX, GRACE, NEUTRAL, XBOARD, log, prepareEngine,
                         prepareRun, processAlive, readGames, readPids, reportFaults, startDisplay, stop,
-                        stopPid)
+                        stopXboard)
 
 
 # Openings as FEN records, one per line, as xboard's position files take them.
@@ -193,9 +193,7 @@ def runMatch(match, program, workdir):
                                           % name)
                             break
             finally:
-                stop(xboard)
-                for pid in readPids(enginedir):
-                    stopPid(pid)
+                stopXboard(xboard, enginedir)
     finally:
         stop(xvfb)
     seconds = time.time() - started
