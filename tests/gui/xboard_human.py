@@ -7,10 +7,13 @@ keyboard (xdotool on an Xvfb display), and fails on anything that person would s
 The person plays White at 1 second a move for the engine (-searchTime, pondering on) and,
 between moves, uses the menus' keys: Retract Move, Machine White and Machine Black in the
 middle of a game, Analysis Mode with Backward and Forward, Edit Game to leave it, and New
-Game. The moves typed are legal whatever the engine answers. Two runs:
+Game. The moves typed are legal whatever the engine answers. Three runs:
   classic  the engine as it starts;
   strong   the strong search ("SEARCH strong" in the ini file of the engine's directory,
-           which the engine must report having read).
+           which the engine must report having read);
+  uci      the engine in UCI mode behind Debian's polyglot, which turns each step into
+           "position ... moves ...", "go", "go ponder", "ponderhit", "go infinite" and
+           "stop" (skipped where polyglot is missing).
 Each step must make xboard send the engine its line (a move, "remove", "go", "analyze",
 "undo", "exit", "new"), and the engine must answer where one is due: its move, or a thinking
 line in analysis. A run fails when a step gets no answer within a few seconds, when the
@@ -18,8 +21,9 @@ engine writes an "Error" or "Illegal move" line, when xboard ends a game (an eng
 takes for illegal, a false claim), when the engine dies before xboard tells it to quit or
 outlives that by more than a few seconds, or when the run outlives its wall-clock bound.
 WORKDIR (default: a new temporary directory) keeps per run xboard's debug log
-(NAME.debug.log) and xboard's output (NAME.xboard.log). Exit status: 0 passed, 1 failed, 77
-skipped (no xboard, xdotool or Xvfb on this machine).
+(NAME.debug.log), xboard's output (NAME.xboard.log) and, for the UCI run, polyglot's log
+(NAME.polyglot.log). Exit status: 0 passed, 1 failed, 77 skipped (no xboard, xdotool or Xvfb
+on this machine).
 """
 
 import os
@@ -37,7 +41,9 @@ from guisupport import (GRACE, NEUTRAL, XBOARD, log, prepareEngine, prepareRun, 
 RUNS = [
     {"name": "classic"},
     {"name": "strong", "ini": "SEARCH strong\n"},
+    {"name": "uci", "uci": True},
 ]
+POLYGLOT = "/usr/games/polyglot"
 
 # What the person does, in order: ("type", MOVE) enters a move in xboard's move box, ("key",
 # KEYS) presses a menu's key. Then xboard must send the engine the line given, and the
@@ -204,8 +210,12 @@ def runGame(run, program, workdir):
     debugLog = os.path.join(workdir, name + ".debug.log")
     if os.path.exists(debugLog):
         os.remove(debugLog)
+    engine = wrapper
+    if run.get("uci"):
+        engine = "%s -noini -ec %s -ed %s -log true -lf %s" % (
+            POLYGLOT, wrapper, enginedir, os.path.join(workdir, name + ".polyglot.log"))
     command = [
-        XBOARD, "-fcp", wrapper, "-fd", enginedir, "-searchTime", "0:01", "-ponder",
+        XBOARD, "-fcp", engine, "-fd", enginedir, "-searchTime", "0:01", "-ponder",
         "-testClaims", "true", "-debugMode", "true", "-nameOfDebugFile", debugLog,
         "-popupExitMessage", "false", "-popupMoveErrors", "false",
         "-soundProgram", "true", "-saveSettingsOnExit", "false",
@@ -265,6 +275,9 @@ def main():
     program, workdir = run
     faults = []
     for each in RUNS:
+        if each.get("uci") and not os.access(POLYGLOT, os.X_OK):
+            log("--- run %s skipped: no %s" % (each["name"], POLYGLOT))
+            continue
         faults += runGame(each, program, workdir)
     return reportFaults(faults, workdir, "every step answered")
 
