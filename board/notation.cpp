@@ -18,6 +18,13 @@ bool isPawnCode(int code) { return (code & 7) == WHITE_PAWN; }
 
 }  // namespace
 
+bool looksLikeCoordinateMove(const char* word) {
+    const size_t length = std::strlen(word);
+    if (length != 4 && length != 5) return false;
+    return word[0] >= 'a' && word[0] <= 'h' && word[1] >= '1' && word[1] <= '8' &&
+           word[2] >= 'a' && word[2] <= 'h' && word[3] >= '1' && word[3] <= '8';
+}
+
 bool parseMoveText(const char* text, Move* out) {
     out->clearMove();
     const size_t length = std::strlen(text);

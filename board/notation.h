@@ -4,6 +4,9 @@
 
 extern const char* const pieceLetter[16];
 
+// Whether a word has the shape of coordinate text: file, rank, file, rank, and one more
+// character for a promotion. Whether it is a move here is parseMoveText's to say.
+bool looksLikeCoordinateMove(const char* word);
 // Matches coordinate text (e2e4, e7e8q) against the ply-0 moves in moveStack.
 bool parseMoveText(const char* text, Move* out);
 // Algebraic text of a legal move into out (at least 12 characters); "unknown" and false otherwise.

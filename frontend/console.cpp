@@ -68,14 +68,6 @@ bool playEngineMove() {
     return playOrRefuse(move, text);
 }
 
-// A coordinate move: file, rank, file, rank, and one more character for a promotion.
-bool looksLikeMove(const char* word) {
-    size_t length = std::strlen(word);
-    if (length != 4 && length != 5) return false;
-    return word[0] >= 'a' && word[0] <= 'h' && word[1] >= '1' && word[1] <= '8' &&
-           word[2] >= 'a' && word[2] <= 'h' && word[3] >= '1' && word[3] <= '8';
-}
-
 void enterMove(const char* text) {
     generateRootMoves();
     Move move;
@@ -392,7 +384,7 @@ void setXboardMode(int on) {
 bool consoleCommand(const char* word) {
     for (const ConsoleCommand& command : CONSOLE_COMMANDS)
         if (std::strcmp(word, command.word) == 0) return command.run(word);
-    if (looksLikeMove(word)) {
+    if (looksLikeCoordinateMove(word)) {
         enterMove(word);
         return true;
     }

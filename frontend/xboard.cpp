@@ -240,21 +240,24 @@ bool commandSearchTime(const char* line) {
 
 // A move that is not legal here is answered so that the interface takes it back; the
 // position and the game stay as they were.
-bool commandUserMove(const char* line) {
-    char text[WORD_SIZE] = "";
-    if (std::sscanf(line, "usermove %79s", text) != 1) return true;
+void enterUserMove(const char* text) {
     generateRootMoves();
     Move move;
     const bool illegal = !parseMoveText(text, &move) || !isLegalMove(move);
     if (illegal) {
         std::printf("Illegal move: %s", text);
         endLine();
-        return true;
+        return;
     }
     if (!playGameMove(move)) {
         std::printf("Illegal move (game too long): %s", text);
         endLine();
     }
+}
+
+bool commandUserMove(const char* line) {
+    char text[WORD_SIZE] = "";
+    if (std::sscanf(line, "usermove %79s", text) == 1) enterUserMove(text);
     return true;
 }
 
@@ -359,6 +362,12 @@ void xboardPass() {
 bool xboardCommand(const char* word, bool* skipPass) {
     *skipPass = false;
     const XboardCommand* command = findCommand(word);
+    // An interface that never sends protover (GNOME Chess) has not taken the usermove
+    // feature: it sends a move as a line of its own, the protocol's default form.
+    if (!command && looksLikeCoordinateMove(word)) {
+        enterUserMove(word);
+        return true;
+    }
     if (!command || !command->run) {
         std::printf("Error: unknown command: %s\n", word);
         std::fflush(stdout);
