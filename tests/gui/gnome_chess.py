@@ -30,7 +30,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from guisupport import log, prepareRun, reportFaults, startDisplay, stop  # noqa: E402
+from guisupport import log, startRun, reportFaults, startDisplay, stop  # noqa: E402
 
 GNOME_CHESS = "/usr/games/gnome-chess"
 XDOTOOL = shutil.which("xdotool") or "/usr/bin/xdotool"
@@ -242,11 +242,7 @@ def playGame(game, program, workdir):
 
 
 def main():
-    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(1))
-    if len(sys.argv) < 2:
-        print(__doc__)
-        return 2
-    run = prepareRun(sys.argv, (GNOME_CHESS, XDOTOOL, IMPORT, DBUS_SESSION), "drask-gnome-chess-")
+    run = startRun(sys.argv, __doc__, (GNOME_CHESS, XDOTOOL, IMPORT, DBUS_SESSION), "drask-gnome-chess-")
     if isinstance(run, int):
         return run
     program, workdir = run

@@ -1,12 +1,14 @@
-"""What the GUI tests share: the xboard and Fairy-Max they run, the settings that keep a
-user's settings out of a game, the Xvfb display, the engine wrapper and its process ids, and
-the games of a PGN file."""
+"""What the GUI tests share: the start of a run (its arguments, tools and directory), the
+xboard and Fairy-Max they run, the settings that keep a user's settings out of a game, the
+Xvfb display, the engine wrapper and its process ids, xboard's end, the games of a PGN file
+and the report of faults."""
 
 import os
 import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -117,6 +119,26 @@ def stopXboard(xboard, enginedir):
         stopPid(pid)
 
 
+def finishXboard(xboard, enginedir, what):
+    """Tells xboard to finish (SIGTERM, on which it sends its engines quit), then gives it
+    and the engines (the ids the wrapper recorded in enginedir) GRACE seconds each to end.
+    The faults seen, each begun with what."""
+    faults = []
+    xboard.send_signal(signal.SIGTERM)
+    try:
+        xboard.wait(GRACE)
+    except subprocess.TimeoutExpired:
+        faults.append("%s: xboard did not finish within %d s of being told to" % (what, GRACE))
+    deadline = time.time() + GRACE
+    while [pid for pid in readPids(enginedir) if processAlive(pid)] and time.time() < deadline:
+        time.sleep(0.2)
+    alive = [pid for pid in readPids(enginedir) if processAlive(pid)]
+    if alive:
+        faults.append("%s: the engine (process %s) still ran %d s after xboard ended"
+                      % (what, ", ".join(map(str, alive)), GRACE))
+    return faults
+
+
 def prepareEngine(workdir, name, program, ini=None):
     """The engine's working directory workdir/NAME, made afresh: the wrapper xboard (or
     polyglot) runs, and, given its text, the DRASKx.ini the engine reads there when it starts.
@@ -155,16 +177,33 @@ def readGames(path):
     return games
 
 
-def prepareRun(argv, tools, prefix, openings=None):
+def startRun(argv, usage, tools, prefix, openings=None, display=True, onTerminate=None):
+    """What a GUI test's main begins with. A test driver that ends the script (SIGTERM, at
+    its timeout) still gets xboard, the engines and Xvfb stopped: the exit runs the script's
+    finally clauses, after onTerminate where the script has threads to tell. Without
+    arguments, the usage and status 2; otherwise what prepareRun gives."""
+    def terminate(number, frame):
+        if onTerminate is not None:
+            onTerminate()
+        sys.exit(1)
+    signal.signal(signal.SIGTERM, terminate)
+    if len(argv) < 2:
+        print(usage)
+        return 2
+    return prepareRun(argv, tools, prefix, openings, display)
+
+
+def prepareRun(argv, tools, prefix, openings=None, display=True):
     """The program and the work directory of a GUI test run from its arguments (PROGRAM
     [WORKDIR]), with the openings (if any) written there as openings.fen; or the exit status
-    when it cannot run: 1 for a missing program, 77 when a tool is not installed."""
+    when it cannot run: 1 for a missing program, 77 when a tool is not installed (Xvfb too,
+    for a test with a display)."""
     program = os.path.abspath(argv[1])
     if not os.access(program, os.X_OK):
         log("FAIL: no program %s" % program)
         return 1
     missing = [tool for tool in tools if not os.access(tool, os.X_OK)]
-    if not shutil.which("Xvfb"):
+    if display and not shutil.which("Xvfb"):
         missing.append("Xvfb")
     if missing:
         log("skipped: not installed: " + " ".join(missing))

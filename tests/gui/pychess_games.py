@@ -27,11 +27,12 @@ import asyncio
 import logging
 import os
 import shutil
-import signal
 import sys
-import tempfile
 
-FAIRYMAX = "/usr/games/fairymax"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from guisupport import FAIRYMAX, log, reportFaults, startRun  # noqa: E402
+
+
 SECONDS = 10
 BOUND = 4 * SECONDS + 60   # wall-clock seconds a game may take
 GAMES = [
@@ -41,10 +42,6 @@ GAMES = [
     {"name": "ucistrong", "protocol": "uci", "colour": "white", "ini": "SEARCH strong\n"},
 ]
 AT_ONCE = 2
-
-
-def log(text):
-    print(text, flush=True)
 
 
 def setUp(workdir):
@@ -139,20 +136,10 @@ def engineFaults(path, program):
 
 
 def main():
-    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(1))
-    if len(sys.argv) < 2:
-        print(__doc__)
-        return 2
-    program = os.path.abspath(sys.argv[1])
-    if not os.access(program, os.X_OK):
-        log("FAIL: no program %s" % program)
-        return 1
-    if not os.access(FAIRYMAX, os.X_OK):
-        log("skipped: not installed: " + FAIRYMAX)
-        return 77
-    workdir = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else tempfile.mkdtemp(prefix="drask-pychess-")
-    shutil.rmtree(workdir, ignore_errors=True)
-    os.makedirs(workdir)
+    run = startRun(sys.argv, __doc__, (FAIRYMAX,), "drask-pychess-", display=False)
+    if isinstance(run, int):
+        return run
+    program, workdir = run
     setUp(workdir)
     try:
         import gi
@@ -174,7 +161,6 @@ def main():
     logging.getLogger().addHandler(handler)
     logging.getLogger().setLevel(logging.DEBUG)
     conf.set("autoCallFlag", True)
-    log("files in " + workdir)
 
     loop = asyncio.SelectorEventLoop()
     asyncio.set_event_loop(loop)
@@ -199,13 +185,7 @@ def main():
     faults = loop.run_until_complete(playAll())
     handler.close()
     faults += engineFaults(logPath, program)
-    if faults:
-        for fault in faults:
-            log("FAIL: " + fault)
-        log("files in " + workdir)
-        return 1
-    log("every game ended by the rules")
-    return 0
+    return reportFaults(faults, workdir, "every game ended by the rules")
 
 
 if __name__ == "__main__":

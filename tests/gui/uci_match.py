@@ -30,12 +30,11 @@ Exit status: 0 passed, 1 failed, 77 skipped (no xboard, polyglot, Fairy-Max or X
 
 import os
 import re
-import signal
 import subprocess
 import sys
 import time
 from guisupport import (ENGINE_NAME, FAIRYMAX, GRACE, NEUTRAL, XBOARD, log, prepareEngine,
-                        prepareRun, processAlive, readGames, readPids, reportFaults, startDisplay, stop,
+                        startRun, processAlive, readGames, readPids, reportFaults, startDisplay, stop,
                         stopXboard)
 
 POLYGLOT = "/usr/games/polyglot"
@@ -245,11 +244,7 @@ def checkGames(name, path, expected):
 
 
 def main():
-    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(1))
-    if len(sys.argv) < 2:
-        print(__doc__)
-        return 2
-    run = prepareRun(sys.argv, (XBOARD, POLYGLOT, FAIRYMAX), "drask-uci-", OPENINGS)
+    run = startRun(sys.argv, __doc__, (XBOARD, POLYGLOT, FAIRYMAX), "drask-uci-", OPENINGS)
     if isinstance(run, int):
         return run
     program, workdir = run

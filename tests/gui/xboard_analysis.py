@@ -20,14 +20,13 @@ passed, 1 failed, 77 skipped (no xboard or Xvfb on this machine).
 """
 
 import os
-import signal
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xboardlog  # noqa: E402
-from guisupport import (GRACE, NEUTRAL, XBOARD, log, prepareEngine, prepareRun, processAlive, readPids,  # noqa: E402
+from guisupport import (NEUTRAL, XBOARD, finishXboard, log, prepareEngine, processAlive, readPids, startRun,  # noqa: E402
                         reportFaults, startDisplay, stop, stopXboard)
 
 RUNS = [
@@ -148,18 +147,7 @@ def analyse(run, program, workdir):
                     faults.append("run %s: xboard exited on its own (status %s)" % (name, xboard.returncode))
                 elif not ending and not faults:
                     faults.append("run %s: xboard had not ended the game after %d s" % (name, BOUND))
-                xboard.send_signal(signal.SIGTERM)
-                try:
-                    xboard.wait(GRACE)
-                except subprocess.TimeoutExpired:
-                    faults.append("run %s: xboard did not finish within %d s of being told to" % (name, GRACE))
-                deadline = time.time() + GRACE
-                while [pid for pid in readPids(enginedir) if processAlive(pid)] and time.time() < deadline:
-                    time.sleep(0.2)
-                alive = [pid for pid in readPids(enginedir) if processAlive(pid)]
-                if alive:
-                    faults.append("run %s: the engine (process %s) still ran %d s after xboard ended"
-                                  % (name, ", ".join(map(str, alive)), GRACE))
+                faults += finishXboard(xboard, enginedir, "run " + name)
             finally:
                 stopXboard(xboard, enginedir)
     finally:
@@ -175,13 +163,7 @@ def analyse(run, program, workdir):
 
 
 def main():
-    # A test driver that ends this script (a timeout) still gets xboard, the engine and Xvfb
-    # stopped: the exit runs the finally clauses.
-    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(1))
-    if len(sys.argv) < 2:
-        print(__doc__)
-        return 2
-    run = prepareRun(sys.argv, (XBOARD,), "drask-analysis-")
+    run = startRun(sys.argv, __doc__, (XBOARD,), "drask-analysis-")
     if isinstance(run, int):
         return run
     program, workdir = run

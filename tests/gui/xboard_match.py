@@ -33,7 +33,6 @@ skipped (no xboard, Fairy-Max or Xvfb on this machine).
 
 import os
 import re
-import signal
 import subprocess
 import sys
 import threading
@@ -43,7 +42,7 @@ from concurrent.futures import ThreadPoolExecutor
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xboardlog  # noqa: E402
 from guisupport import (ENGINE_NAME, FAIRYMAX, GRACE, NEUTRAL, XBOARD, log, prepareEngine,
-                        prepareRun, processAlive, readGames, readPids, reportFaults, startDisplay, stop,
+                        startRun, processAlive, readGames, readPids, reportFaults, startDisplay, stop,
                         stopXboard)
 
 
@@ -353,16 +352,8 @@ def printTable(figures):
 
 
 def main():
-    # A test driver that ends this script (a timeout) still gets xboard, the engines and
-    # Xvfb stopped: the matches see STOPPING within half a second and their finally clauses run.
-    def terminate(number, frame):
-        STOPPING.set()
-        sys.exit(1)
-    signal.signal(signal.SIGTERM, terminate)
-    if len(sys.argv) < 2:
-        print(__doc__)
-        return 2
-    run = prepareRun(sys.argv, (XBOARD, FAIRYMAX), "drask-gui-", OPENINGS)
+    # The matches see STOPPING within half a second and their finally clauses run.
+    run = startRun(sys.argv, __doc__, (XBOARD, FAIRYMAX), "drask-gui-", OPENINGS, onTerminate=STOPPING.set)
     if isinstance(run, int):
         return run
     program, workdir = run
