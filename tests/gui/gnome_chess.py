@@ -14,8 +14,8 @@ the engine White, the person Black at "hard":
   uci      "position startpos moves ...", "go wtime 30000 btime 30000".
 The person plays Nf6 and Nc6 (legal whatever White plays), takes both plies back (Undo),
 and plays Nc6 again. After each of the person's moves the engine must answer with a move
-for White, GNOME Chess must take it, and the engine may write no "Error" or "Illegal move"
-line; the run fails too when GNOME Chess or the engine ends early, or the run outlives its
+for White, GNOME Chess must take it (its window's title is "Black to Move" again, not
+"Oops!"), and the engine may write no "Error" or "Illegal move" line; the run fails too when GNOME Chess or the engine ends early, or the run outlives its
 bound. WORKDIR (default: a new temporary directory) keeps GNOME Chess's output per game
 (NAME.log) and its last screen (NAME.ppm). Exit status: 0 passed, 1 failed, 77 skipped (no
 gnome-chess, xdotool, ImageMagick's import, dbus-run-session or Xvfb).
@@ -40,9 +40,13 @@ GAMES = [
     {"name": "xboard", "profile": "Fairy-Max", "binary": "fairymax"},
     {"name": "uci", "profile": "Toga II", "binary": "toga2"},
 ]
-# The person's steps: a move (from and to square clicked) or "undo" (the header bar's
-# button); after each, what GNOME Chess must send and whether the engine must move.
+# The person's steps: a move (its two squares clicked), which the engine must answer with a
+# move GNOME Chess takes, or "undo" (the header bar's button), for which the xboard engine
+# must get two "undo" lines.
 STEPS = ["g8f6", "b8c6", "undo", "b8c6"]
+# The title GNOME Chess gives its window when it has taken the engine's move and waits for
+# the person's ("Oops!" where it could not take it).
+WAITING = "Black to Move"
 # The header bar's first button, Undo: without a window manager the window stands at the
 # screen's top left corner.
 UNDO_BUTTON = (28, 28)
@@ -156,6 +160,17 @@ def prepareHome(directory, game, program):
                 G_MESSAGES_DEBUG="all", PATH=bin + os.pathsep + os.environ.get("PATH", ""))
 
 
+def windowTitles(display):
+    result = subprocess.run([XDOTOOL, "search", "--name", "."], env=dict(os.environ, DISPLAY=display),
+                            stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=20)
+    titles = []
+    for window in result.stdout.split():
+        name = subprocess.run([XDOTOOL, "getwindowname", window], env=dict(os.environ, DISPLAY=display),
+                              stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=20)
+        titles.append(name.stdout.strip())
+    return titles
+
+
 def waitFor(condition, seconds, alive):
     deadline = time.time() + seconds
     while time.time() < deadline:
@@ -214,6 +229,11 @@ def playGame(game, program, workdir):
                 if not answered:
                     faults.append("game %s: step %d (%s): no answer from the engine within %d s"
                                   % (name, number, step, ANSWER))
+                    break
+                if step != "undo" and not waitFor(lambda: WAITING in windowTitles(display), 5, alive):
+                    faults.append("game %s: step %d (%s): GNOME Chess did not take the engine's move %s "
+                                  "(its windows: %s)" % (name, number, step, engineMoves(readOutput(output))[-1],
+                                                         ", ".join(windowTitles(display))))
                     break
                 time.sleep(0.5)
             if chess.poll() is not None:
