@@ -183,9 +183,11 @@ bool commandProtover(const char*) {
     const char* const searchOption = searchType == SearchType::STRONG
                                          ? "feature option=\"Search -combo classic /// *strong\""
                                          : "feature option=\"Search -combo classic /// strong\"";
-    const char* const FEATURES[] = {"feature ping=1",    "feature setboard=1", "feature colors=0",
-                                    "feature usermove=1", "feature memory=1",   "feature debug=1",
-                                    searchOption,         "feature done=1"};
+    // Without a variants feature xboard takes every variant for one the engine plays, and
+    // starts such a game with it.
+    const char* const FEATURES[] = {"feature ping=1",     "feature setboard=1",         "feature colors=0",
+                                    "feature usermove=1", "feature memory=1",           "feature variants=\"normal\"",
+                                    "feature debug=1",    searchOption,                 "feature done=1"};
     for (const char* feature : FEATURES) {
         std::printf("%s", feature);
         endLine();

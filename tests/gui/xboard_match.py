@@ -12,6 +12,9 @@ One short game in each of xboard's time modes:
   increment  20 seconds and 1 second a move (-tc -inc), pondering on: the engine gets "hard"
              and must think on the opponent's time (thinking lines after its move);
   fast       40 moves in 15 seconds, adjudicated after move 50;
+  variant    40 moves in 15 seconds, with xboard told to play Knightmate, a variant Fairy-Max
+             plays and the engine does not: xboard must see that from the engine's features
+             and play normal chess (it sends no "variant" to the engine);
   strong     40 moves in 15 seconds with the strong search ("SEARCH strong" in the ini file
              of the engine's directory, which the engine must report having read),
              pondering on, as in the increment match.
@@ -86,6 +89,14 @@ MATCHES = [
         "opening": 1,
         "bound": 180,
         "options": ["-tc", "0:15", "-mps", "40", "-xponder", "-adjudicateDrawMoves", "50"],
+    },
+    {
+        "name": "variant",
+        "engine": "first",
+        "opening": 1,
+        "bound": 150,
+        "options": ["-tc", "0:15", "-mps", "40", "-xponder", "-adjudicateDrawMoves", "25",
+                    "-variant", "knightmate"],
     },
     {
         "name": "strong",
@@ -282,6 +293,9 @@ def checkDebugLog(name, path, role, say, ponder):
         if text.startswith("Error") or text.startswith("Illegal move"):
             faults.append("match %s: the engine wrote %r" % (name, text))
     say("    commands xboard sent to the engine: " + " ".join(sorted(commands)))
+    if "variant" in commands:
+        faults.append("match %s: xboard started a game of a variant with the engine, which plays "
+                      "only normal chess" % name)
     if ponder and lastPonder != "hard":
         faults.append("match %s: pondering was asked for, but the engine was last told %s"
                       % (name, lastPonder or "neither hard nor easy"))

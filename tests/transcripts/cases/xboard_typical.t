@@ -10,6 +10,7 @@
 > feature colors=0
 > feature usermove=1
 > feature memory=1
+> feature variants="normal"
 > feature debug=1
 > feature option="Search -combo classic /// strong"
 > feature done=1
