@@ -184,10 +184,12 @@ bool commandProtover(const char*) {
                                          ? "feature option=\"Search -combo classic /// *strong\""
                                          : "feature option=\"Search -combo classic /// strong\"";
     // Without a variants feature xboard takes every variant for one the engine plays, and
-    // starts such a game with it.
-    const char* const FEATURES[] = {"feature ping=1",     "feature setboard=1",         "feature colors=0",
-                                    "feature usermove=1", "feature memory=1",           "feature variants=\"normal\"",
-                                    "feature debug=1",    searchOption,                 "feature done=1"};
+    // starts such a game with it. Without nps=0 it sends "nps", takes the error line that
+    // follows for no refusal, and charges the engine's clock by its nodes at that rate.
+    const char* const FEATURES[] = {"feature ping=1",     "feature setboard=1", "feature colors=0",
+                                    "feature usermove=1", "feature memory=1",   "feature variants=\"normal\"",
+                                    "feature nps=0",      "feature debug=1",    searchOption,
+                                    "feature done=1"};
     for (const char* feature : FEATURES) {
         std::printf("%s", feature);
         endLine();

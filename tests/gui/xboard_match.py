@@ -12,9 +12,11 @@ One short game in each of xboard's time modes:
   increment  20 seconds and 1 second a move (-tc -inc), pondering on: the engine gets "hard"
              and must think on the opponent's time (thinking lines after its move);
   fast       40 moves in 15 seconds, adjudicated after move 50;
-  variant    40 moves in 15 seconds, with xboard told to play Knightmate, a variant Fairy-Max
-             plays and the engine does not: xboard must see that from the engine's features
-             and play normal chess (it sends no "variant" to the engine);
+  unsupported  40 moves in 15 seconds, with xboard told to play Knightmate, a variant
+             Fairy-Max plays and the engine does not, and to keep the engine's clock by its
+             nodes at 300 000 a second (-firstNPS), which the engine does not do either: xboard
+             must see both from the engine's features, play normal chess and keep the clock
+             by the wall (it sends the engine no "variant" and no "nps");
   strong     40 moves in 15 seconds with the strong search ("SEARCH strong" in the ini file
              of the engine's directory, which the engine must report having read),
              pondering on, as in the increment match.
@@ -91,12 +93,12 @@ MATCHES = [
         "options": ["-tc", "0:15", "-mps", "40", "-xponder", "-adjudicateDrawMoves", "50"],
     },
     {
-        "name": "variant",
+        "name": "unsupported",
         "engine": "first",
         "opening": 1,
         "bound": 150,
         "options": ["-tc", "0:15", "-mps", "40", "-xponder", "-adjudicateDrawMoves", "25",
-                    "-variant", "knightmate"],
+                    "-variant", "knightmate", "-firstNPS", "300000"],
     },
     {
         "name": "strong",
@@ -296,6 +298,8 @@ def checkDebugLog(name, path, role, say, ponder):
     if "variant" in commands:
         faults.append("match %s: xboard started a game of a variant with the engine, which plays "
                       "only normal chess" % name)
+    if "nps" in commands:
+        faults.append("match %s: xboard sent the engine a node rate to keep its clock by" % name)
     if ponder and lastPonder != "hard":
         faults.append("match %s: pondering was asked for, but the engine was last told %s"
                       % (name, lastPonder or "neither hard nor easy"))

@@ -11,6 +11,7 @@
 > feature usermove=1
 > feature memory=1
 > feature variants="normal"
+> feature nps=0
 > feature debug=1
 > feature option="Search -combo classic /// strong"
 > feature done=1
