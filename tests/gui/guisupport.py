@@ -130,9 +130,9 @@ def finishXboard(xboard, enginedir, what):
     except subprocess.TimeoutExpired:
         faults.append("%s: xboard did not finish within %d s of being told to" % (what, GRACE))
     deadline = time.time() + GRACE
-    while [pid for pid in readPids(enginedir) if processAlive(pid)] and time.time() < deadline:
+    while liveEngines(enginedir) and time.time() < deadline:
         time.sleep(0.2)
-    alive = [pid for pid in readPids(enginedir) if processAlive(pid)]
+    alive = liveEngines(enginedir)
     if alive:
         faults.append("%s: the engine (process %s) still ran %d s after xboard ended"
                       % (what, ", ".join(map(str, alive)), GRACE))
@@ -159,6 +159,16 @@ def readPids(directory):
             return [int(line) for line in f if line.strip().isdigit()]
     except OSError:
         return []
+
+
+def liveEngines(directory):
+    """The engines the wrapper in directory started that still run."""
+    return [pid for pid in readPids(directory) if processAlive(pid)]
+
+
+def deadEngines(directory):
+    """The engines the wrapper in directory started that have ended."""
+    return [pid for pid in readPids(directory) if not processAlive(pid)]
 
 
 def readGames(path):

@@ -34,7 +34,7 @@ import subprocess
 import sys
 import time
 from guisupport import (ENGINE_NAME, FAIRYMAX, GRACE, NEUTRAL, XBOARD, log, prepareEngine,
-                        startRun, processAlive, readGames, readPids, reportFaults, startDisplay, stop,
+                        startRun, deadEngines, readGames, reportFaults, startDisplay, stop,
                         stopXboard)
 
 POLYGLOT = "/usr/games/polyglot"
@@ -129,7 +129,7 @@ def runMatch(match, program, workdir, display):
                 if time.time() - started > match["bound"]:
                     faults.append("match %s still running after %d s" % (name, match["bound"]))
                     break
-                dead = [pid for pid in readPids(enginedir) if not processAlive(pid)]
+                dead = deadEngines(enginedir)
                 if dead:
                     if not sentQuit(polyglotLog):
                         faults.append("match %s: the engine (process %s) ended before polyglot "

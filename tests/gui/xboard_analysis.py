@@ -26,7 +26,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xboardlog  # noqa: E402
-from guisupport import (NEUTRAL, XBOARD, finishXboard, log, prepareEngine, processAlive, readPids, startRun,  # noqa: E402
+from guisupport import (NEUTRAL, XBOARD, finishXboard, log, prepareEngine, deadEngines, startRun,  # noqa: E402
                         reportFaults, startDisplay, stop, stopXboard)
 
 RUNS = [
@@ -55,24 +55,8 @@ ROLE = "first"
 
 
 def gameEnded(debugLog):
-    """xboard's reason for ending the game, once its log has one: its own lines, beside the
-    protocol's, read "GameEnds(code, reason, how)"; the reason is "(null)" at a reset and
-    empty where the loaded game's own result is read."""
-    try:
-        with open(debugLog, errors="replace") as f:
-            for line in f:
-                if line.startswith("GameEnds("):
-                    reason = line.split(",", 2)[1].strip()
-                    if reason and reason != "(null)":
-                        return reason
-    except OSError:
-        pass
-    return None
-
-
-def isThinking(text):
-    words = text.split()
-    return bool(words) and words[0].isdigit()
+    """xboard's reason for ending the game, once its log has one."""
+    return next((reason for reason in xboardlog.gameEnds(debugLog) if reason), None)
 
 
 def checkLog(run, debugLog):
@@ -92,7 +76,7 @@ def checkLog(run, debugLog):
         if direction == "<":
             if text.startswith("Error") or text.startswith("Illegal move"):
                 faults.append("run %s: the engine wrote %r" % (name, text))
-            thought = thought or isThinking(text)
+            thought = thought or xboardlog.isThinking(text)
         elif text.startswith("usermove "):
             if moves > 0 and not thought:
                 faults.append("run %s: no thinking line after move %d (%s)" % (name, moves, previous))
@@ -137,7 +121,7 @@ def analyse(run, program, workdir):
                 # told to finish (SIGTERM, on which it sends the engine quit).
                 while xboard.poll() is None and time.time() - started < BOUND:
                     time.sleep(0.5)
-                    if [pid for pid in readPids(enginedir) if not processAlive(pid)]:
+                    if deadEngines(enginedir):
                         faults.append("run %s: the engine ended while xboard was analysing" % name)
                         break
                     ending = gameEnded(debugLog)

@@ -34,7 +34,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xboardlog  # noqa: E402
-from guisupport import (NEUTRAL, XBOARD, finishXboard, log, prepareEngine, processAlive, readPids, startRun,  # noqa: E402
+from guisupport import (NEUTRAL, XBOARD, finishXboard, log, prepareEngine, deadEngines, startRun,  # noqa: E402
                         reportFaults, startDisplay, stop, stopXboard)
 
 RUNS = [
@@ -74,11 +74,6 @@ ROLE = "first"
 XDOTOOL = shutil.which("xdotool") or "/usr/bin/xdotool"
 
 
-def isThinking(text):
-    words = text.split()
-    return bool(words) and words[0].isdigit()
-
-
 def answered(lines, start, sent, answer):
     """Where in lines (from index start) xboard sent the line that begins with sent, and
     where the engine's answer as asked ends: (sent's index, the index after the answer);
@@ -93,7 +88,7 @@ def answered(lines, start, sent, answer):
         return index, index + 1
     for later in range(index + 1, len(lines)):
         _, direction, _, text = lines[later]
-        if direction == "<" and (text.startswith("move ") if answer == "move" else isThinking(text)):
+        if direction == "<" and (text.startswith("move ") if answer == "move" else xboardlog.isThinking(text)):
             return index, later + 1
     return None
 
@@ -102,22 +97,6 @@ def engineLines(debugLog):
     if not os.path.exists(debugLog):
         return []
     return [line for line in xboardlog.readLines(debugLog) if line[2] == ROLE]
-
-
-def gameEnds(debugLog):
-    """The reasons xboard gave for ending a game, from its own lines ("GameEnds(code, reason,
-    how)"); "(null)" is a reset, which New Game makes."""
-    reasons = []
-    try:
-        with open(debugLog, errors="replace") as f:
-            for line in f:
-                if line.startswith("GameEnds("):
-                    reason = line.split(",", 2)[1].strip()
-                    if reason != "(null)":
-                        reasons.append(reason)
-    except OSError:
-        pass
-    return reasons
 
 
 def xdotool(display, *words):
@@ -143,7 +122,7 @@ def play(display, debugLog, enginedir, name):
     """The steps, each waited for; the faults seen on the way. Returns them and where in
     the engine's lines each step's line was sent."""
     deadline = time.time() + ANSWER
-    while not engineLines(debugLog) or not any(text.startswith("pong") for _, _, _, text in engineLines(debugLog)):
+    while not any(text.startswith("pong") for _, _, _, text in engineLines(debugLog)):
         if time.time() > deadline:
             return ["run %s: xboard did not start the engine's game (no pong) within %d s" % (name, ANSWER)], []
         time.sleep(0.2)
@@ -166,7 +145,7 @@ def play(display, debugLog, enginedir, name):
                 starts.append(found[0])
                 position = found[1]
                 break
-            if [pid for pid in readPids(enginedir) if not processAlive(pid)]:
+            if deadEngines(enginedir):
                 return ["run %s: the engine ended at step %d (%s %s)" % (name, number, kind, what)], starts
             if time.time() > deadline:
                 due = "" if answer is None else ", then the engine's %s" % ("move" if answer == "move" else "thinking line")
@@ -197,7 +176,7 @@ def checkLog(run, debugLog, starts):
     for _, direction, _, text in lines:
         if direction == "<" and (text.startswith("Error") or text.startswith("Illegal move")):
             faults.append("run %s: the engine wrote %r" % (name, text))
-    for reason in gameEnds(debugLog):
+    for reason in xboardlog.gameEnds(debugLog):
         if reason != "xboard exit":
             faults.append("run %s: xboard ended a game: %s" % (name, reason))
     return faults

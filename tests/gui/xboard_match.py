@@ -47,7 +47,7 @@ from concurrent.futures import ThreadPoolExecutor
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xboardlog  # noqa: E402
 from guisupport import (ENGINE_NAME, FAIRYMAX, GRACE, NEUTRAL, XBOARD, log, prepareEngine,
-                        startRun, processAlive, readGames, readPids, reportFaults, startDisplay, stop,
+                        startRun, deadEngines, readGames, reportFaults, startDisplay, stop,
                         stopXboard)
 
 
@@ -193,7 +193,7 @@ def runMatch(match, program, workdir):
                         faults.append("match %s stalled: nothing sent or received for %d s "
                                       "(see the end of %s)" % (name, STALL, debugLog))
                         break
-                    dead = [pid for pid in readPids(enginedir) if not processAlive(pid)]
+                    dead = deadEngines(enginedir)
                     if dead:
                         if not sentQuit(debugLog, role):
                             faults.append("match %s: the engine (process %s) ended before xboard "
@@ -261,9 +261,6 @@ def checkFixedTime(name, fixedMs, engine):
     return faults
 
 
-GAME_END = re.compile(r"^GameEnds\(\d+, (.*), \d+\)$")
-
-
 def checkDebugLog(name, path, role, say, ponder):
     """Lines from the engine that tell of a fault: a command it did not know, a move it
     refused. Every other line is its own business (thinking output, notices). Returns the
@@ -279,10 +276,10 @@ def checkDebugLog(name, path, role, say, ponder):
             lines = f.readlines()
     except OSError:
         return ["match %s: no debug log %s" % (name, path)], endings
+    for reason in xboardlog.gameEnds(path):
+        if reason not in endings:
+            endings.append(reason)
     for line in lines:
-        ending = GAME_END.match(line.rstrip("\n"))
-        if ending and ending.group(1) != "(null)" and ending.group(1) not in endings:
-            endings.append(ending.group(1))
         if sent in line:
             words = line.split(sent, 1)[1].split()
             if words:

@@ -50,6 +50,32 @@ def readLines(path):
     return lines
 
 
+# xboard's own lines in the log, beside the protocol's, at the end of a game or a reset.
+GAME_END = re.compile(r"^GameEnds\(\d+, (.*), \d+\)$")
+
+
+def isThinking(text):
+    """A thinking line: its first word is the depth."""
+    words = text.split()
+    return bool(words) and words[0].isdigit()
+
+
+def gameEnds(path):
+    """The reasons xboard gave for ending games, in order, as its log has them; "(null)", a
+    reset (a new game), is left out; the reason is empty where a loaded game's own result
+    was read."""
+    reasons = []
+    try:
+        with open(path, errors="replace") as f:
+            for line in f:
+                ending = GAME_END.match(line.rstrip("\n"))
+                if ending and ending.group(1) != "(null)":
+                    reasons.append(ending.group(1))
+    except OSError:
+        pass
+    return reasons
+
+
 def thinkTimes(lines, role):
     """The engine's moves as (game, move number in that game, think time in ms). A game
     begins with xboard's "new"."""
@@ -83,7 +109,7 @@ def ponderLines(lines, role):
             after = False
         elif text.startswith("move "):
             after = True
-        elif after and text.split()[:1] and text.split()[0].isdigit():
+        elif after and isThinking(text):
             count += 1
     return count
 
