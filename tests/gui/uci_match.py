@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Plays the engine in UCI mode against Fairy-Max under the real xboard GUI, with Debian's
-polyglot as the UCI client between them, headless on an Xvfb display of its own, and fails
-on anything a user of the GUI would see go wrong.
+"""Plays the engine in UCI mode against Fairy-Max under the real xboard GUI, with one of
+Debian's two UCI adapters for xboard (polyglot, uci2wb) as the UCI client between them,
+headless on an Xvfb display of its own, and fails on anything a user of the GUI would see
+go wrong.
 
     python3 tests/gui/uci_match.py PROGRAM [WORKDIR]
 
 Polyglot starts the program, sends "uci" first and reads it up to "uciok" (the start-up
 lines before it included), then drives each game with "position startpos moves ..." and
-"go" on the clock. Three short matches run one after the other:
+"go" on the clock. uci2wb sends "uci" first as well, then "position fen ... moves ..."
+and "go", with "movetime" beside the clock times at a fixed time a move. Four short matches
+run one after the other:
   increment  two games at 5 seconds plus 1 second a move (polyglot passes on whole
              seconds of increment only), one opening with both colours, the engine's flag
              called by xboard (-autoCallFlag): "go wtime btime winc binc";
@@ -15,17 +18,22 @@ lines before it included), then drives each game with "position startpos moves .
              Black: "go movetime", "go ponder", "ponderhit" and "stop";
   strong     one game at 5 seconds plus 1 second a move with the strong search ("SEARCH
              strong" in the ini file of the engine's directory: its Search option then
-             shows strong), pondering on: "go ponder" on the clock.
+             shows strong), pondering on: "go ponder" on the clock;
+  uci2wb     one game at 10 seconds plus 1 second a move through uci2wb instead of
+             polyglot, the engine playing Black, pondering on: "go btime wtime binc winc",
+             "go ponder", "ponderhit" and "stop".
 Games are adjudicated drawn after a number of moves to keep the run to a few minutes.
 
 WORKDIR (default: a new temporary directory) keeps, per match, the PGN (NAME.pgn), xboard's
 debug log (NAME.debug.log), polyglot's log with every UCI line to and from the engine
-(NAME.polyglot.log) and xboard's own output (NAME.xboard.log). The test fails on an illegal
+(NAME.polyglot.log; uci2wb, started with "debug", writes those lines to xboard, so they are
+in the debug log) and xboard's own output (NAME.xboard.log). The test fails on an illegal
 move or a false claim by either side, a time forfeit by the engine, an engine that dies or
 leaves the match, an "info string" from the engine (it writes one only for input it
-refuses), a "bestmove 0000" or a "bestmove" polyglot does not take, a game without a
+refuses), a "bestmove 0000" or a "bestmove" the adapter does not take, a game without a
 result, a missing game, or a match that outlives its wall-clock bound.
-Exit status: 0 passed, 1 failed, 77 skipped (no xboard, polyglot, Fairy-Max or Xvfb).
+Exit status: 0 passed, 1 failed, 77 skipped (no xboard, polyglot, uci2wb, Fairy-Max or
+Xvfb).
 """
 
 import os
@@ -38,6 +46,11 @@ from guisupport import (ENGINE_NAME, FAIRYMAX, GRACE, NEUTRAL, XBOARD, log, prep
                         stopXboard)
 
 POLYGLOT = "/usr/games/polyglot"
+UCI2WB = "/usr/games/uci2wb"
+
+# uci2wb's own answers to xboard commands it has no UCI for (xboard sends them to every
+# engine): not the engine's output, which uci2wb turns into moves and thinking lines.
+UCI2WB_REFUSES = {"white", "black", "cores"}
 
 OPENINGS = [
     "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2",
@@ -73,6 +86,16 @@ MATCHES = [
         "options": ["-tc", "0:05", "-inc", "1", "-lpi", "1", "-ponder",
                     "-adjudicateDrawMoves", "25"],
     },
+    {
+        "name": "uci2wb",
+        "adapter": "uci2wb",
+        "engine": "second",
+        "games": 1,
+        "bound": 240,
+        "go": ["wtime", "winc", "ponder", "ponderhit"],
+        "options": ["-tc", "0:10", "-inc", "1", "-lpi", "1", "-ponder",
+                    "-adjudicateDrawMoves", "25"],
+    },
 ]
 
 
@@ -94,7 +117,12 @@ def runMatch(match, program, workdir, display):
     for path in (pgn, debugLog, polyglotLog):
         if os.path.exists(path):
             os.remove(path)
-    client = "%s -noini -ec %s -ed %s -log true -lf %s" % (POLYGLOT, wrapper, enginedir, polyglotLog)
+    adapter = match.get("adapter", "polyglot")
+    if adapter == "uci2wb":
+        client = "%s debug %s" % (UCI2WB, wrapper)
+    else:
+        client = "%s -noini -ec %s -ed %s -log true -lf %s" % (POLYGLOT, wrapper, enginedir,
+                                                              polyglotLog)
     engines = {"first": client, "second": FAIRYMAX}
     opponent = "second"
     if role == "second":
@@ -114,8 +142,8 @@ def runMatch(match, program, workdir, display):
     ] + NEUTRAL + match["options"]
     env = dict(os.environ, DISPLAY=display, HOME=workdir)
 
-    log("--- match %s: %d game(s), %s in UCI mode through polyglot as %s engine"
-        % (name, match["games"], ENGINE_NAME, role))
+    log("--- match %s: %d game(s), %s in UCI mode through %s as %s engine"
+        % (name, match["games"], ENGINE_NAME, adapter, role))
     log("    " + " ".join(command))
     faults = []
     started = time.time()
@@ -131,9 +159,10 @@ def runMatch(match, program, workdir, display):
                     break
                 dead = deadEngines(enginedir)
                 if dead:
-                    if not sentQuit(polyglotLog):
-                        faults.append("match %s: the engine (process %s) ended before polyglot "
-                                      "sent it quit" % (name, ", ".join(map(str, dead))))
+                    uci = uciLines(adapter, role, polyglotLog, debugLog)
+                    if ("sent", "quit") not in uci:
+                        faults.append("match %s: the engine (process %s) ended before %s "
+                                      "sent it quit" % (name, ", ".join(map(str, dead)), adapter))
                         break
                     quitSeen = quitSeen or time.time()
                     if time.time() - quitSeen > GRACE:
@@ -144,58 +173,89 @@ def runMatch(match, program, workdir, display):
     log("    %.0f s, xboard exit status %s" % (time.time() - started, xboard.returncode))
     if not faults and xboard.returncode != 0:
         faults.append("match %s: xboard exited with status %s" % (name, xboard.returncode))
-    faults += checkPolyglotLog(name, polyglotLog, match["go"])
-    if "ini" in match and not any("option name Search type combo default strong" in line
-                                  for line in readLines(polyglotLog) or []):
-        faults.append("match %s: the engine's Search option does not show strong" % name)
-    faults += checkDebugLog(name, debugLog, role)
+    uci = uciLines(adapter, role, polyglotLog, debugLog)
+    if uci is None:
+        faults.append("match %s: no log of the UCI lines" % name)
+    else:
+        faults += checkUciLines(name, adapter, uci, match["go"])
+        if "ini" in match and not any(
+                direction == "said" and text.startswith("option name Search type combo "
+                                                        "default strong")
+                for direction, text in uci):
+            faults.append("match %s: the engine's Search option does not show strong" % name)
+    if adapter == "polyglot":
+        faults += checkPolyglotLog(name, polyglotLog)
+    faults += checkDebugLog(name, debugLog, role, adapter)
     faults += checkGames(name, pgn, match["games"])
     return faults
 
 
-def sentQuit(polyglotLog):
-    lines = readLines(polyglotLog) or []
-    return any("Adapter->Engine: quit" in line for line in lines)
-
-
-def checkPolyglotLog(name, path, expectedGo):
-    """The UCI side: what polyglot sent, and any answer of the engine that tells of a fault."""
-    lines = readLines(path)
+def uciLines(adapter, role, polyglotLog, debugLog):
+    """The UCI lines between the adapter and the engine, in order, each ("sent", text) or
+    ("said", text); None without the log that holds them. The quit the adapter passes on
+    counts as sent: uci2wb does not report it, so xboard's quit to uci2wb stands for it."""
+    if adapter == "polyglot":
+        lines = readLines(polyglotLog)
+        patterns = [("sent", re.compile(r"Adapter->Engine: (.*)$")),
+                    ("said", re.compile(r"Engine->Adapter: (.*)$"))]
+    else:
+        lines = readLines(debugLog)
+        prefix = re.escape(role.ljust(6))
+        patterns = [("said", re.compile(r"<%s: # engine said: (.*)$" % prefix)),
+                    ("sent", re.compile(r"<%s: # ((?:position|go|ponderhit|stop|setoption|"
+                                        r"ucinewgame|isready|uci)\b.*)$" % prefix)),
+                    ("sent", re.compile(r">%s: (quit)$" % prefix))]
     if lines is None:
-        return ["match %s: no polyglot log %s" % (name, path)]
-    faults = []
-    sent = set()
-    bestmoves = 0
-    uciok = False
+        return None
+    found = []
     for line in lines:
-        m = re.search(r"Adapter->Engine: (\S+)", line)
-        if m:
-            sent.add(m.group(1))
-        m = re.search(r"Engine->Adapter: (.*)$", line)
-        if not m:
+        for direction, pattern in patterns:
+            m = pattern.search(line.rstrip("\n"))
+            if m:
+                found.append((direction, m.group(1).rstrip()))
+                break
+    return found
+
+
+def checkUciLines(name, adapter, uci, expectedGo):
+    """The UCI side: what the adapter sent, and any answer of the engine that tells of a
+    fault."""
+    faults = []
+    sent = set(text.split()[0] for direction, text in uci if direction == "sent" and text)
+    bestmoves = 0
+    for direction, text in uci:
+        if direction != "said":
             continue
-        text = m.group(1).rstrip()
-        uciok = uciok or text == "uciok"
         if text.startswith("info string"):
             faults.append("match %s: the engine wrote %r" % (name, text))
         if text.startswith("bestmove"):
             bestmoves += 1
             if text.split()[1:2] == ["0000"]:
                 faults.append("match %s: the engine wrote %r" % (name, text))
-    for line in lines:
-        if re.search(r"illegal|unknown|error", line, re.I) and "Engine->Adapter: info" not in line:
-            faults.append("match %s: polyglot logged %r" % (name, line.strip()))
-    if not uciok:
-        faults.append("match %s: polyglot never saw uciok" % name)
+    if ("said", "uciok") not in uci:
+        faults.append("match %s: %s never saw uciok" % (name, adapter))
     for word in expectedGo:
-        if not any(re.search(r"Adapter->Engine: go .*\b%s\b" % word, line) for line in lines):
-            faults.append("match %s: polyglot never sent go with %s" % (name, word))
-    log("    UCI commands polyglot sent: %s; %d best moves" % (" ".join(sorted(sent)), bestmoves))
+        pattern = re.compile(r"\b%s\b" % word)
+        if not any(direction == "sent" and (text.startswith("go ") and pattern.search(text)
+                                             or text == word)
+                   for direction, text in uci):
+            faults.append("match %s: %s never sent %s" % (name, adapter, word))
+    log("    UCI commands %s sent: %s; %d best moves"
+        % (adapter, " ".join(sorted(sent)), bestmoves))
     return faults
 
 
-def checkDebugLog(name, path, role):
-    """The xboard side of polyglot: a command it refused, a move it did not take."""
+def checkPolyglotLog(name, path):
+    """What polyglot itself logs of a fault: a move it did not take, a line it did not know."""
+    faults = []
+    for line in readLines(path) or []:
+        if re.search(r"illegal|unknown|error", line, re.I) and "Engine->Adapter: info" not in line:
+            faults.append("match %s: polyglot logged %r" % (name, line.strip()))
+    return faults
+
+
+def checkDebugLog(name, path, role, adapter):
+    """The xboard side of the adapter: a command it refused, a move it did not take."""
     lines = readLines(path)
     if lines is None:
         return ["match %s: no debug log %s" % (name, path)]
@@ -205,6 +265,9 @@ def checkDebugLog(name, path, role):
         if received not in line:
             continue
         text = line.split(received, 1)[1].rstrip("\n")
+        refused = re.match(r"Error \(unknown command\): (\S+)$", text)
+        if adapter == "uci2wb" and refused and refused.group(1) in UCI2WB_REFUSES:
+            continue
         if text.startswith("Error") or text.startswith("Illegal move"):
             faults.append("match %s: the engine side wrote %r" % (name, text))
     return faults
@@ -220,7 +283,7 @@ def checkGames(name, path, expected):
     for number, game in enumerate(games, 1):
         tags = game["tags"]
         white, black, result = tags.get("White", "?"), tags.get("Black", "?"), tags.get("Result", "*")
-        # Polyglot names the engine by its "id name".
+        # The adapters name the engine by its "id name".
         ours = "White" if white.startswith("Drask") else "Black" if black.startswith("Drask") else None
         comments = re.findall(r"\{([^{}]*)\}", game["moves"])
         reason = comments[-1].strip() if comments else ""
@@ -244,7 +307,8 @@ def checkGames(name, path, expected):
 
 
 def main():
-    run = startRun(sys.argv, __doc__, (XBOARD, POLYGLOT, FAIRYMAX), "drask-uci-", OPENINGS)
+    run = startRun(sys.argv, __doc__, (XBOARD, POLYGLOT, UCI2WB, FAIRYMAX), "drask-uci-",
+                   OPENINGS)
     if isinstance(run, int):
         return run
     program, workdir = run
