@@ -341,7 +341,9 @@ void enterXboardMode() {
     std::printf("\n");
     setXboardMode(1);
     postThinking = 0;
-    engineSide = ENGINE_NONE;
+    // The state "new" gives, the engine playing Black: an interface may start a game
+    // without "new" and send the person's first move at once (KDE's Knights does).
+    engineSide = SIDE_BLACK;
     newGame();
 }
 

@@ -30,11 +30,11 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from boardscreen import (IMPORT, XDOTOOL, clickAt, screen, squareCentre,  # noqa: E402
+                         waitFor, windowTitles)
 from guisupport import log, startRun, reportFaults, startDisplay, stop  # noqa: E402
 
 GNOME_CHESS = "/usr/games/gnome-chess"
-XDOTOOL = shutil.which("xdotool") or "/usr/bin/xdotool"
-IMPORT = shutil.which("import") or "/usr/bin/import"
 DBUS_SESSION = shutil.which("dbus-run-session") or "/usr/bin/dbus-run-session"
 GAMES = [
     {"name": "xboard", "profile": "Fairy-Max", "binary": "fairymax"},
@@ -88,19 +88,6 @@ def engineMoves(lines):
     return moves
 
 
-def screen(display, path):
-    """The display's picture as rows of (red, green, blue), read from a PPM file."""
-    subprocess.run([IMPORT, "-window", "root", "-depth", "8", "ppm:" + path], env=dict(os.environ, DISPLAY=display),
-                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
-    with open(path, "rb") as f:
-        data = f.read()
-    # The header: "P6", width, height, the largest value, each after blanks; then the pixels.
-    fields = data.split(maxsplit=4)
-    width, height = int(fields[1]), int(fields[2])
-    pixels = fields[4]
-    return width, height, pixels
-
-
 def findBoard(display, workdir):
     """The board's squares on the screen as (left, top, size of a square), from the pixels
     of the squares' two colours; None where no board is to be seen."""
@@ -117,20 +104,6 @@ def findBoard(display, workdir):
         return None
     size = (right - left + 2) / 8.0
     return left, top, size
-
-
-def squareCentre(board, square):
-    """Where a square is on the screen; White is at the bottom (board-side 'white')."""
-    left, top, size = board
-    column = ord(square[0]) - ord("a")
-    row = 8 - int(square[1])
-    return int(left + (column + 0.5) * size), int(top + (row + 0.5) * size)
-
-
-def clickAt(env, point):
-    subprocess.run([XDOTOOL, "mousemove", str(point[0]), str(point[1]), "click", "1"], env=env,
-                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=20)
-    time.sleep(0.4)
 
 
 def sent(lines):
@@ -158,28 +131,6 @@ def prepareHome(directory, game, program):
     return dict(os.environ, HOME=home, XDG_CONFIG_HOME=config, XDG_DATA_HOME=os.path.join(home, "data"),
                 XDG_CACHE_HOME=os.path.join(home, "cache"), GSETTINGS_BACKEND="keyfile",
                 G_MESSAGES_DEBUG="all", PATH=bin + os.pathsep + os.environ.get("PATH", ""))
-
-
-def windowTitles(display):
-    result = subprocess.run([XDOTOOL, "search", "--name", "."], env=dict(os.environ, DISPLAY=display),
-                            stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=20)
-    titles = []
-    for window in result.stdout.split():
-        name = subprocess.run([XDOTOOL, "getwindowname", window], env=dict(os.environ, DISPLAY=display),
-                              stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=20)
-        titles.append(name.stdout.strip())
-    return titles
-
-
-def waitFor(condition, seconds, alive):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        if condition():
-            return True
-        if not alive():
-            return False
-        time.sleep(0.2)
-    return condition()
 
 
 def playGame(game, program, workdir):

@@ -110,10 +110,14 @@ def diagram(case, position):
         case.line(line)
 
 
-def enterXboard(case):
+def enterXboard(case, force=False):
+    """xboard mode; with force, the engine plays neither side, so that the moves a case
+    sends are only played, not answered."""
     startConsole(case)
     case.send("xboard")
     case.line("")
+    if force:
+        case.send("force")
 
 
 def enterSetup(case, side="w"):
@@ -161,7 +165,7 @@ word at 79; the rest of the line, however long, is dropped and never runs as a c
     case = Case("hostile_long_lines_xboard", """
 The same lines in xboard mode: each long line is one unknown command, cut to 79 characters
 in the message; a long line that starts with a known word still runs.""", timeout=60)
-    enterXboard(case)
+    enterXboard(case, force=True)
     for n, letter in ((300, "x"), (5000, "y"), (100000, "z")):
         case.sendExpr('"%s" * %d + "\\n"' % (letter, n))
         case.lineExpr('"Error: unknown command: " + "%s" * 79' % letter)
@@ -287,7 +291,7 @@ are kept as they are and echoed in the message.""")
 The same bytes in xboard mode: answered with the unknown-command message or, for a
 "usermove" that names no move, with the illegal-move reply; "ping" with its number behind a
 NUL keeps the last number.""")
-    enterXboard(case)
+    enterXboard(case, force=True)
     case.send("ping 4")
     case.line("pong 4")
     case.sendExpr(r'"ping\x00 5\n"')

@@ -5,6 +5,7 @@
 ...= 'wt> '
 < xboard
 >
+< force
 < ping 4
 > pong 4
 << "ping\x00 5\n"

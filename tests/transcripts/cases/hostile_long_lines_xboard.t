@@ -5,6 +5,7 @@
 ...= 'wt> '
 < xboard
 >
+< force
 << "x" * 300 + "\n"
 >> "Error: unknown command: " + "x" * 79
 << "y" * 5000 + "\n"

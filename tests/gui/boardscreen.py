@@ -1,0 +1,64 @@
+"""What the tests that play on a GUI's board with the mouse share: the screen's picture,
+a square's place on it, a click, the windows' titles and a wait."""
+
+import os
+import shutil
+import subprocess
+import time
+
+XDOTOOL = shutil.which("xdotool") or "/usr/bin/xdotool"
+IMPORT = shutil.which("import") or "/usr/bin/import"
+
+
+def screen(display, path):
+    """The display's picture as (width, height, pixels), the pixels row by row, three bytes
+    (red, green, blue) each, read from a PPM file written at path."""
+    subprocess.run([IMPORT, "-window", "root", "-depth", "8", "ppm:" + path],
+                   env=dict(os.environ, DISPLAY=display), stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+    with open(path, "rb") as f:
+        data = f.read()
+    # The header: "P6", width, height, the largest value, each after blanks; then the pixels.
+    fields = data.split(maxsplit=4)
+    return int(fields[1]), int(fields[2]), fields[4]
+
+
+def squareCentre(board, square):
+    """Where a square is on the screen, given the board as (left, top, size of a square)
+    with White at the bottom."""
+    left, top, size = board
+    column = ord(square[0]) - ord("a")
+    row = 8 - int(square[1])
+    return int(left + (column + 0.5) * size), int(top + (row + 0.5) * size)
+
+
+def clickAt(env, point):
+    subprocess.run([XDOTOOL, "mousemove", str(point[0]), str(point[1]), "click", "1"], env=env,
+                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, timeout=20)
+    time.sleep(0.4)
+
+
+def windowTitles(display):
+    env = dict(os.environ, DISPLAY=display)
+    result = subprocess.run([XDOTOOL, "search", "--name", "."], env=env,
+                            stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=20)
+    titles = []
+    for window in result.stdout.split():
+        name = subprocess.run([XDOTOOL, "getwindowname", window], env=env,
+                              stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                              timeout=20)
+        titles.append(name.stdout.strip())
+    return titles
+
+
+def waitFor(condition, seconds, alive):
+    """Whether condition came true within seconds; False at once when alive() turns false."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if condition():
+            return True
+        if not alive():
+            return False
+        time.sleep(0.2)
+    return condition()
