@@ -1,13 +1,43 @@
-"""What the tests that play on a GUI's board with the mouse share: the screen's picture,
-a square's place on it, a click, the windows' titles and a wait."""
+"""What the tests that play on a desktop GUI's board with the mouse share: the GUI's start
+and end, the screen's picture, a square's place on it, a click, the windows' titles and a
+wait."""
 
 import os
 import shutil
+import signal
 import subprocess
 import time
 
+from guisupport import stop
+
 XDOTOOL = shutil.which("xdotool") or "/usr/bin/xdotool"
 IMPORT = shutil.which("import") or "/usr/bin/import"
+DBUS_SESSION = shutil.which("dbus-run-session") or "/usr/bin/dbus-run-session"
+
+
+def startApp(program, directory, env, out):
+    """The GUI program started in a process group of its own, with a session bus of its own
+    (dbus-run-session), which these desktop programs want; its output to out."""
+    return subprocess.Popen([DBUS_SESSION, program], cwd=directory, env=env,
+                            stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT,
+                            start_new_session=True)
+
+
+def closeApp(app, display, picture, xvfb):
+    """Ends the GUI's process group (its engine with it) where it still runs, keeps the
+    display's last picture in the file picture, and stops the display."""
+    if app is not None and app.poll() is None:
+        os.killpg(app.pid, signal.SIGTERM)
+        try:
+            app.wait(10)
+        except subprocess.TimeoutExpired:
+            os.killpg(app.pid, signal.SIGKILL)
+            app.wait()
+    try:
+        screen(display, picture)
+    except (OSError, subprocess.SubprocessError, ValueError, IndexError):
+        pass
+    stop(xvfb)
 
 
 def screen(display, path):

@@ -24,18 +24,15 @@ gnome-chess, xdotool, ImageMagick's import, dbus-run-session or Xvfb).
 import os
 import re
 import shutil
-import signal
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from boardscreen import (IMPORT, XDOTOOL, clickAt, screen, squareCentre,  # noqa: E402
-                         waitFor, windowTitles)
-from guisupport import log, startRun, reportFaults, startDisplay, stop  # noqa: E402
+from boardscreen import (DBUS_SESSION, IMPORT, XDOTOOL, clickAt, closeApp,  # noqa: E402
+                         screen, squareCentre, startApp, waitFor, windowTitles)
+from guisupport import log, startRun, reportFaults, startDisplay  # noqa: E402
 
 GNOME_CHESS = "/usr/games/gnome-chess"
-DBUS_SESSION = shutil.which("dbus-run-session") or "/usr/bin/dbus-run-session"
 GAMES = [
     {"name": "xboard", "profile": "Fairy-Max", "binary": "fairymax"},
     {"name": "uci", "profile": "Toga II", "binary": "toga2"},
@@ -150,10 +147,7 @@ def playGame(game, program, workdir):
     chess = None
     try:
         with open(output, "w") as out:
-            # GNOME Chess wants a session bus; dbus-run-session gives it one of its own.
-            chess = subprocess.Popen([DBUS_SESSION, GNOME_CHESS], cwd=directory, env=env,
-                                     stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT,
-                                     start_new_session=True)
+            chess = startApp(GNOME_CHESS, directory, env, out)
             alive = lambda: chess.poll() is None
             if not waitFor(lambda: len(engineMoves(readOutput(output))) >= 1, ANSWER + 10, alive):
                 return ["game %s: the engine made no first move (see %s)" % (name, output)]
@@ -190,18 +184,7 @@ def playGame(game, program, workdir):
             if chess.poll() is not None:
                 faults.append("game %s: GNOME Chess ended early (status %s)" % (name, chess.returncode))
     finally:
-        if chess is not None and chess.poll() is None:
-            os.killpg(chess.pid, signal.SIGTERM)
-            try:
-                chess.wait(10)
-            except subprocess.TimeoutExpired:
-                os.killpg(chess.pid, signal.SIGKILL)
-                chess.wait()
-        try:
-            screen(display, os.path.join(workdir, name + ".ppm"))
-        except (OSError, subprocess.SubprocessError, ValueError, IndexError):
-            pass
-        stop(xvfb)
+        closeApp(chess, display, os.path.join(workdir, name + ".ppm"), xvfb)
     if time.time() - started > BOUND:
         faults.append("game %s: took %.0f s, more than %d" % (name, time.time() - started, BOUND))
     lines = readOutput(output)

@@ -29,18 +29,16 @@ knights, xdotool, ImageMagick's import, dbus-run-session or Xvfb).
 
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from boardscreen import (IMPORT, XDOTOOL, clickAt, screen, squareCentre,  # noqa: E402
-                         waitFor, windowTitles)
-from guisupport import log, startRun, reportFaults, startDisplay, stop  # noqa: E402
+from boardscreen import (DBUS_SESSION, IMPORT, XDOTOOL, clickAt, closeApp,  # noqa: E402
+                         screen, squareCentre, startApp, waitFor, windowTitles)
+from guisupport import log, startRun, reportFaults, startDisplay  # noqa: E402
 
 KNIGHTS = "/usr/games/knights"
-DBUS_SESSION = shutil.which("dbus-run-session") or "/usr/bin/dbus-run-session"
 GAMES = ["xboard", "uci"]
 # The person's steps: a move (its two squares clicked), which the engine must answer, or
 # "undo" (the toolbar's Undo), which takes back the person's last move and the answer.
@@ -163,10 +161,7 @@ def playGame(protocol, program, workdir):
     knights = None
     try:
         with open(output, "w") as out:
-            # Knights wants a session bus; dbus-run-session gives it one of its own.
-            knights = subprocess.Popen([DBUS_SESSION, KNIGHTS], cwd=directory, env=env,
-                                       stdin=subprocess.DEVNULL, stdout=out,
-                                       stderr=subprocess.STDOUT, start_new_session=True)
+            knights = startApp(KNIGHTS, directory, env, out)
             alive = lambda: knights.poll() is None
             if not waitFor(lambda: any(title.endswith("Knights") for title in windowTitles(display)),
                            30, alive):
@@ -227,18 +222,7 @@ def playGame(protocol, program, workdir):
             if knights.poll() is not None:
                 faults.append("game %s: Knights ended early (status %s)" % (protocol, knights.returncode))
     finally:
-        if knights is not None and knights.poll() is None:
-            os.killpg(knights.pid, signal.SIGTERM)
-            try:
-                knights.wait(10)
-            except subprocess.TimeoutExpired:
-                os.killpg(knights.pid, signal.SIGKILL)
-                knights.wait()
-        try:
-            screen(display, os.path.join(workdir, protocol + ".ppm"))
-        except (OSError, subprocess.SubprocessError, ValueError, IndexError):
-            pass
-        stop(xvfb)
+        closeApp(knights, display, os.path.join(workdir, protocol + ".ppm"), xvfb)
     if time.time() - started > BOUND:
         faults.append("game %s: took %.0f s, more than %d" % (protocol, time.time() - started, BOUND))
     for text in readLines(written):

@@ -71,6 +71,7 @@ def checkLog(run, debugLog):
     if "ini" in run and not any("Initialization file: DRASKx.ini" in text for _, _, _, text in lines):
         faults.append("run %s: the engine did not report reading its ini file" % name)
     moves = 0
+    previous = None   # the last move sent
     thought = False   # a thinking line since the last move sent
     for _, direction, _, text in lines:
         if direction == "<":
