@@ -40,10 +40,13 @@ namespace {
 // The search checks the clock only every POLL_INTERVAL nodes and then still has to
 // unwind and announce its move; the margin covers both on the slowest build. An
 // interface that gives a fixed time per move flags the engine the moment it is over.
+// The clock left caps the time only where the interface keeps one: one that sends "st"
+// and never "time" (Scid, to have an engine without "analyze" think on a position) gives
+// the whole time ("time" leaves at least 10 ms, so 0 means none came).
 uint64_t allotFixedMoveTime() {
     int64_t budget = static_cast<int64_t>(fixedMoveTimeMs) - FIXED_TIME_MARGIN_MS;
     const int64_t clockLeft = static_cast<int64_t>(engineTimeMs) - FIXED_TIME_MARGIN_MS;
-    if (clockLeft < budget) budget = clockLeft;
+    if (engineTimeMs > 0 && clockLeft < budget) budget = clockLeft;
     board.maxSearchTime = budget > 1 ? static_cast<uint64_t>(budget) : 1;
     return board.maxSearchTime;
 }

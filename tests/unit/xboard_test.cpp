@@ -106,7 +106,8 @@ TEST_F(Protocol, LevelIncrementEntersTheTimeBudget) {
 }
 
 // "st" gives every move that time less the margin, capped by what "time" says is left
-// less the margin, until a "level" brings back the share of the clock.
+// less the margin, until a "level" brings back the share of the clock. Without any "time"
+// there is no clock to cap it.
 TEST_F(Protocol, FixedTimePerMoveBudget) {
     struct Case {
         std::vector<const char*> lines;
@@ -124,9 +125,12 @@ TEST_F(Protocol, FixedTimePerMoveBudget) {
         {{"st -4", "time 200"}, 1},
         {{"st 99999999999", "time 99999999999"}, static_cast<uint64_t>(CLOCK_LIMIT_MS) - margin},
         {{"st 2", "level 40 5", "time 200"}, 2000 - margin},          // a level without increment is ignored
+        {{"st 120000", "sd 50"}, 120000000 - margin},                 // no clock kept (Scid's analysis)
+        {{"st 3"}, 3000 - margin},
     };
     for (const Case& c : cases) {
         fixedMoveTime = 0;
+        engineTimeMs = opponentTimeMs = 0;
         board.linePlies = 0;
         std::string text;
         for (const char* line : c.lines) {
