@@ -53,6 +53,34 @@ def screen(display, path):
     return int(fields[1]), int(fields[2]), fields[4]
 
 
+def findBoard(display, path, isDark):
+    """The board's squares on the screen as (left, top, size of a square), White at the
+    bottom; None where no board is to be seen. isDark(red, green, blue) tells a pixel of a
+    dark square. A row of pixels through the board crosses four dark squares: runs of dark
+    pixels at least a small square long, four or more in the row (every other row is
+    read)."""
+    width, height, pixels = screen(display, path)
+    left, right, top, bottom = width, -1, height, -1
+    for y in range(0, height, 2):
+        row = pixels[y * width * 3:(y + 1) * width * 3]
+        runs = []
+        start = None
+        for x in range(width + 1):
+            dark = x < width and isDark(row[3 * x], row[3 * x + 1], row[3 * x + 2])
+            if dark and start is None:
+                start = x
+            elif not dark and start is not None:
+                if x - start >= 16:
+                    runs.append((start, x - 1))
+                start = None
+        if len(runs) >= 4:
+            left, right = min(left, runs[0][0]), max(right, runs[-1][1])
+            top, bottom = min(top, y), max(bottom, y + 1)
+    if right < 0 or right - left < 128:
+        return None
+    return left, top, (right - left + 1) / 8.0
+
+
 def squareCentre(board, square):
     """Where a square is on the screen, given the board as (left, top, size of a square)
     with White at the bottom."""

@@ -35,7 +35,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from boardscreen import (DBUS_SESSION, IMPORT, XDOTOOL, clickAt, closeApp,  # noqa: E402
-                         screen, squareCentre, startApp, waitFor, windowTitles)
+                         findBoard, squareCentre, startApp, waitFor, windowTitles)
 from guisupport import log, startRun, reportFaults, startDisplay  # noqa: E402
 
 KNIGHTS = "/usr/games/knights"
@@ -45,6 +45,10 @@ GAMES = ["xboard", "uci"]
 STEPS = {"xboard": ["e2e4", "d2d4", "undo", "g1f3", "b1c3"], "uci": ["e2e4", "g1f3", "b1c3"]}
 # The dark squares' colour in Knights's default theme.
 DARK_SQUARE = (187, 187, 187)
+
+
+def isDarkSquare(red, green, blue):
+    return (red, green, blue) == DARK_SQUARE
 # Knights's windows for xdotool's search: the main one, the only one of its class on the
 # screen where no dialog is open (a search by its name does not find it), and New Game's
 # dialog.
@@ -74,33 +78,6 @@ def engineMoves(lines):
     """The moves the engine made: "move X" in xboard, "bestmove X ..." in UCI."""
     return [line.split()[1] for line in lines
             if len(line.split()) >= 2 and line.split()[0] in ("move", "bestmove")]
-
-
-def findBoard(display, path):
-    """The board's squares on the screen as (left, top, size of a square); None where no
-    board is to be seen. A row of pixels through the board crosses four dark squares: runs
-    of the dark colour at least a small square long, four or more in the row."""
-    width, height, pixels = screen(display, path)
-    left, right, top, bottom = width, -1, height, -1
-    for y in range(height):
-        row = pixels[y * width * 3:(y + 1) * width * 3]
-        runs = []
-        x = 0
-        while x < width:
-            if tuple(row[3 * x:3 * x + 3]) == DARK_SQUARE:
-                start = x
-                while x < width and tuple(row[3 * x:3 * x + 3]) == DARK_SQUARE:
-                    x += 1
-                if x - start >= 16:
-                    runs.append((start, x - 1))
-            else:
-                x += 1
-        if len(runs) >= 4:
-            left, right = min(left, runs[0][0]), max(right, runs[-1][1])
-            top, bottom = min(top, y), max(bottom, y)
-    if right < 0 or right - left < 128:
-        return None
-    return left, top, (right - left + 1) / 8.0
 
 
 def prepareHome(directory, protocol, program):
@@ -176,6 +153,11 @@ def playGame(protocol, program, workdir):
             if not waitFor(lambda: readLines(received), ANSWER, alive):
                 return ["game %s: Knights started no engine (see %s)" % (protocol, output)]
             time.sleep(1)
+            # Found once, before any move: the squares of the last move are drawn in other
+            # colours, and the board stays where it is once the game has begun.
+            board = findBoard(display, os.path.join(directory, "screen.ppm"), isDarkSquare)
+            if board is None:
+                return ["game %s: no board to be seen on the screen" % protocol]
             line = []   # the game's moves as the engine must have them
             for number, step in enumerate(STEPS[protocol], 1):
                 before = len(readLines(received))
@@ -195,11 +177,6 @@ def playGame(protocol, program, workdir):
                         break
                     del line[-2:]
                     continue
-                # Found again for each move: the board moves when the game's panels appear.
-                board = findBoard(display, os.path.join(directory, "screen.ppm"))
-                if board is None:
-                    faults.append("game %s: no board to be seen on the screen" % protocol)
-                    break
                 clickAt(env, squareCentre(board, step[:2]))
                 clickAt(env, squareCentre(board, step[2:]))
                 line.append(step)
