@@ -18,7 +18,7 @@ step() { printf '\n=== %s (%ds)\n' "$*" $((SECONDS - started)); }
 step "packages"
 bash tests/ensure_packages.sh cmake g++ g++-multilib mingw-w64 wine wine64 wine32:i386 \
   googletest libgtest-dev python3 xvfb xdotool imagemagick dbus-daemon xboard polyglot uci2wb \
-  pychess gnome-chess knights fairymax phalanx stockfish clang libclang-rt-14-dev llvm
+  pychess gnome-chess knights scid fairymax phalanx stockfish clang libclang-rt-14-dev llvm
 
 # The UCI client test's Node packages (node-uci, chess.js), at the versions of its lock file.
 command -v node >/dev/null && command -v npm >/dev/null || bash tests/ensure_packages.sh nodejs npm
