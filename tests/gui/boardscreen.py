@@ -1,8 +1,9 @@
-"""What the tests that play on a desktop GUI's board with the mouse share: the GUI's start
-and end, the screen's picture, a square's place on it, a click, the windows' titles and a
-wait."""
+"""What the tests that play on a desktop GUI's board with the mouse share: the engine's
+wrapper that keeps its lines both ways, the GUI's start and end, the screen's picture, a
+square's place on it, a click, the windows' titles, a wait and the engine's error lines."""
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -13,6 +14,51 @@ from guisupport import stop
 XDOTOOL = shutil.which("xdotool") or "/usr/bin/xdotool"
 IMPORT = shutil.which("import") or "/usr/bin/import"
 DBUS_SESSION = shutil.which("dbus-run-session") or "/usr/bin/dbus-run-session"
+
+
+def freshDirectory(workdir, name):
+    """workdir/name, made empty: the directory of one game or run."""
+    directory = os.path.join(workdir, name)
+    shutil.rmtree(directory, ignore_errors=True)
+    os.makedirs(directory)
+    return directory
+
+
+def readLines(path):
+    """A file's lines without their ends; none for a file not there (yet)."""
+    try:
+        with open(path, errors="replace") as f:
+            return [line.rstrip("\n") for line in f]
+    except OSError:
+        return []
+
+
+def writeTeeWrapper(directory, program):
+    """The engine command for a GUI that keeps no log of its own: it runs the program in
+    directory (its own, so that no ini file of another is read) and keeps what the GUI sends
+    in directory/engine.in and what the engine writes in directory/engine.out. Returns the
+    wrapper and the two files."""
+    received = os.path.join(directory, "engine.in")
+    written = os.path.join(directory, "engine.out")
+    wrapper = os.path.join(directory, "drask")
+    with open(wrapper, "w") as f:
+        f.write("#!/bin/sh\ncd '%s'\nexec tee -a '%s' | '%s' | tee -a '%s'\n"
+                % (directory, received, program.replace("'", "'\\''"), written))
+    os.chmod(wrapper, 0o755)
+    return wrapper, received, written
+
+
+def engineWroteFaults(texts, what, allowed=()):
+    """The engine's lines that tell of a fault: "Illegal move", and "Error" but for the
+    unknown commands named in allowed. Each fault begun with what."""
+    faults = []
+    for text in texts:
+        refused = re.match(r"Error: unknown command: (\S+)$", text)
+        if refused and refused.group(1) in allowed:
+            continue
+        if text.startswith("Error") or text.startswith("Illegal move"):
+            faults.append("%s: the engine wrote %r" % (what, text))
+    return faults
 
 
 def startApp(program, directory, env, out):

@@ -23,14 +23,14 @@ gnome-chess, xdotool, ImageMagick's import, dbus-run-session or Xvfb).
 
 import os
 import re
-import shutil
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from boardscreen import (DBUS_SESSION, IMPORT, XDOTOOL, clickAt, closeApp,  # noqa: E402
-                         screen, squareCentre, startApp, waitFor, windowTitles)
-from guisupport import log, startRun, reportFaults, startDisplay  # noqa: E402
+                         engineWroteFaults, freshDirectory, screen, squareCentre,
+                         startApp, waitFor, windowTitles)
+from guisupport import log, runEach, startDisplay  # noqa: E402
 
 GNOME_CHESS = "/usr/games/gnome-chess"
 GAMES = [
@@ -132,9 +132,7 @@ def prepareHome(directory, game, program):
 
 def playGame(game, program, workdir):
     name = game["name"]
-    directory = os.path.join(workdir, name)
-    shutil.rmtree(directory, ignore_errors=True)
-    os.makedirs(directory)
+    directory = freshDirectory(workdir, name)
     env = prepareHome(directory, game, program)
     output = os.path.join(workdir, name + ".log")
     xvfb, display = startDisplay(directory)
@@ -188,23 +186,12 @@ def playGame(game, program, workdir):
     if time.time() - started > BOUND:
         faults.append("game %s: took %.0f s, more than %d" % (name, time.time() - started, BOUND))
     lines = readOutput(output)
-    for direction, text in lines:
-        if direction == "<" and (text.startswith("Error") or text.startswith("Illegal move")):
-            faults.append("game %s: the engine wrote %r" % (name, text))
+    faults += engineWroteFaults([text for direction, text in lines if direction == "<"],
+                                "game " + name)
     log("    %s: engine moves %s" % (display, " ".join(engineMoves(lines))))
     return faults
 
 
-def main():
-    run = startRun(sys.argv, __doc__, (GNOME_CHESS, XDOTOOL, IMPORT, DBUS_SESSION), "drask-gnome-chess-")
-    if isinstance(run, int):
-        return run
-    program, workdir = run
-    faults = []
-    for game in GAMES:
-        faults += playGame(game, program, workdir)
-    return reportFaults(faults, workdir, "every move answered")
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(runEach(sys.argv, __doc__, (GNOME_CHESS, XDOTOOL, IMPORT, DBUS_SESSION),
+                     "drask-gnome-chess-", GAMES, playGame, "every move answered"))

@@ -232,6 +232,20 @@ def prepareRun(argv, tools, prefix, openings=None, display=True):
     return program, workdir
 
 
+def runEach(argv, usage, tools, prefix, items, play, passed):
+    """The whole of a GUI test that plays each of items in turn: play(item, program,
+    workdir) gives each one's faults. The exit status, as reportFaults gives it (or
+    startRun's where the run cannot start)."""
+    run = startRun(argv, usage, tools, prefix)
+    if isinstance(run, int):
+        return run
+    program, workdir = run
+    faults = []
+    for item in items:
+        faults += play(item, program, workdir)
+    return reportFaults(faults, workdir, passed)
+
+
 def reportFaults(faults, workdir, passed):
     """The exit status of a GUI test: its faults listed, each as a FAIL line, or the line
     that says it passed."""

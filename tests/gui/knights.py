@@ -28,15 +28,15 @@ knights, xdotool, ImageMagick's import, dbus-run-session or Xvfb).
 """
 
 import os
-import shutil
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from boardscreen import (DBUS_SESSION, IMPORT, XDOTOOL, clickAt, closeApp,  # noqa: E402
-                         findBoard, squareCentre, startApp, waitFor, windowTitles)
-from guisupport import log, startRun, reportFaults, startDisplay  # noqa: E402
+                         engineWroteFaults, findBoard, freshDirectory, readLines,
+                         squareCentre, startApp, waitFor, windowTitles, writeTeeWrapper)
+from guisupport import log, runEach, startDisplay  # noqa: E402
 
 KNIGHTS = "/usr/games/knights"
 GAMES = ["xboard", "uci"]
@@ -66,14 +66,6 @@ ANSWER = 20   # seconds for a step's answer (the engine thinks up to a few secon
 BOUND = 120   # wall-clock seconds a game may take
 
 
-def readLines(path):
-    try:
-        with open(path, errors="replace") as f:
-            return [line.rstrip("\n") for line in f]
-    except OSError:
-        return []
-
-
 def engineMoves(lines):
     """The moves the engine made: "move X" in xboard, "bestmove X ..." in UCI."""
     return [line.split()[1] for line in lines
@@ -87,14 +79,7 @@ def prepareHome(directory, protocol, program):
     home = os.path.join(directory, "home")
     config = os.path.join(home, ".config")
     os.makedirs(config)
-    received = os.path.join(directory, "engine.in")
-    written = os.path.join(directory, "engine.out")
-    wrapper = os.path.join(directory, "drask")
-    with open(wrapper, "w") as f:
-        # The engine's working directory is its own, so that no ini file of another is read.
-        f.write("#!/bin/sh\ncd '%s'\nexec tee -a '%s' | '%s' | tee -a '%s'\n"
-                % (directory, received, program.replace("'", "'\\''"), written))
-    os.chmod(wrapper, 0o755)
+    wrapper, received, written = writeTeeWrapper(directory, program)
     with open(os.path.join(config, "knightsrc"), "w") as f:
         f.write("[Protocols]\nengineConfigurations=Drask:%s:%s\nprograms=Drask\n"
                 "player1Protocol=Local\nplayer2Protocol=XBoard\nplayer1Program=Drask\n"
@@ -123,9 +108,7 @@ def positionSent(received, moves):
 
 
 def playGame(protocol, program, workdir):
-    directory = os.path.join(workdir, protocol)
-    shutil.rmtree(directory, ignore_errors=True)
-    os.makedirs(directory)
+    directory = freshDirectory(workdir, protocol)
     env, received, written = prepareHome(directory, protocol, program)
     output = os.path.join(workdir, protocol + ".log")
     xvfb, display = startDisplay(directory)
@@ -202,23 +185,11 @@ def playGame(protocol, program, workdir):
         closeApp(knights, display, os.path.join(workdir, protocol + ".ppm"), xvfb)
     if time.time() - started > BOUND:
         faults.append("game %s: took %.0f s, more than %d" % (protocol, time.time() - started, BOUND))
-    for text in readLines(written):
-        if text.startswith("Error") or text.startswith("Illegal move"):
-            faults.append("game %s: the engine wrote %r" % (protocol, text))
+    faults += engineWroteFaults(readLines(written), "game " + protocol)
     log("    %s: engine moves %s" % (display, " ".join(engineMoves(readLines(written)))))
     return faults
 
 
-def main():
-    run = startRun(sys.argv, __doc__, (KNIGHTS, XDOTOOL, IMPORT, DBUS_SESSION), "drask-knights-")
-    if isinstance(run, int):
-        return run
-    program, workdir = run
-    faults = []
-    for protocol in GAMES:
-        faults += playGame(protocol, program, workdir)
-    return reportFaults(faults, workdir, "every move answered")
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(runEach(sys.argv, __doc__, (KNIGHTS, XDOTOOL, IMPORT, DBUS_SESSION), "drask-knights-",
+                     GAMES, playGame, "every move answered"))

@@ -23,16 +23,15 @@ ImageMagick's import, dbus-run-session or Xvfb).
 """
 
 import os
-import re
-import shutil
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xboardlog  # noqa: E402
 from boardscreen import (DBUS_SESSION, IMPORT, XDOTOOL, clickAt, closeApp,  # noqa: E402
-                         findBoard, squareCentre, startApp, waitFor, windowTitles)
-from guisupport import log, startRun, reportFaults, startDisplay  # noqa: E402
+                         engineWroteFaults, findBoard, freshDirectory, readLines,
+                         squareCentre, startApp, waitFor, windowTitles, writeTeeWrapper)
+from guisupport import log, runEach, startDisplay  # noqa: E402
 
 SCID = "/usr/games/scid"
 RUNS = ["xboard", "uci"]
@@ -56,14 +55,6 @@ def isDarkSquare(red, green, blue):
     return all(low <= value <= high for value, (low, high) in zip((red, green, blue), DARK_SQUARE))
 
 
-def readLines(path):
-    try:
-        with open(path, errors="replace") as f:
-            return [line.rstrip("\n") for line in f]
-    except OSError:
-        return []
-
-
 def isMove(text):
     return text.startswith("move ") or text.startswith("bestmove ")
 
@@ -81,14 +72,7 @@ def prepareHome(directory, protocol, program):
     home = os.path.join(directory, "home")
     config = os.path.join(home, ".scid4.7", "config")
     os.makedirs(config)
-    received = os.path.join(directory, "engine.in")
-    written = os.path.join(directory, "engine.out")
-    wrapper = os.path.join(directory, "drask")
-    with open(wrapper, "w") as f:
-        # The engine's working directory is its own, so that no ini file of another is read.
-        f.write("#!/bin/sh\ncd '%s'\nexec tee -a '%s' | '%s' | tee -a '%s'\n"
-                % (directory, received, program.replace("'", "'\\''"), written))
-    os.chmod(wrapper, 0o755)
+    wrapper, received, written = writeTeeWrapper(directory, program)
     with open(os.path.join(config, "engines.dat"), "w") as f:
         f.write("engine {\n  Name Drask\n  Cmd  %s\n  Args {}\n  Dir  %s\n  Elo  0\n  Time 0\n"
                 "  URL  {}\n  UCI %d\n  UCIoptions {}\n}\n"
@@ -123,9 +107,7 @@ def thinksOn(protocol, written, alive, before, stopped):
 
 
 def analyse(protocol, program, workdir):
-    directory = os.path.join(workdir, protocol)
-    shutil.rmtree(directory, ignore_errors=True)
-    os.makedirs(directory)
+    directory = freshDirectory(workdir, protocol)
     env, received, written = prepareHome(directory, protocol, program)
     output = os.path.join(workdir, protocol + ".log")
     xvfb, display = startDisplay(directory)
@@ -172,27 +154,13 @@ def analyse(protocol, program, workdir):
         closeApp(scid, display, os.path.join(workdir, protocol + ".ppm"), xvfb)
     if time.time() - started > BOUND:
         faults.append("run %s: took %.0f s, more than %d" % (protocol, time.time() - started, BOUND))
-    for text in readLines(written):
-        refused = re.match(r"Error: unknown command: (\S+)$", text)
-        if text.startswith("Illegal move") or (text.startswith("Error") and
-                                               not (refused and refused.group(1) in OTHER_WORDS)):
-            faults.append("run %s: the engine wrote %r" % (protocol, text))
+    faults += engineWroteFaults(readLines(written), "run " + protocol, OTHER_WORDS)
     thinking = [text for text in readLines(written) if isThinking(protocol, text)]
     log("    %s: %d thinking lines, the last %r" % (display, len(thinking),
                                                    thinking[-1] if thinking else None))
     return faults
 
 
-def main():
-    run = startRun(sys.argv, __doc__, (SCID, XDOTOOL, IMPORT, DBUS_SESSION), "drask-scid-")
-    if isinstance(run, int):
-        return run
-    program, workdir = run
-    faults = []
-    for protocol in RUNS:
-        faults += analyse(protocol, program, workdir)
-    return reportFaults(faults, workdir, "the engine analysed every position")
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(runEach(sys.argv, __doc__, (SCID, XDOTOOL, IMPORT, DBUS_SESSION), "drask-scid-",
+                     RUNS, analyse, "the engine analysed every position"))

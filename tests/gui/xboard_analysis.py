@@ -26,8 +26,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xboardlog  # noqa: E402
-from guisupport import (NEUTRAL, XBOARD, finishXboard, log, prepareEngine, deadEngines, startRun,  # noqa: E402
-                        reportFaults, startDisplay, stop, stopXboard)
+from guisupport import (NEUTRAL, XBOARD, finishXboard, log, prepareEngine, deadEngines,  # noqa: E402
+                        runEach, startDisplay, stop, stopXboard)
 
 RUNS = [
     {
@@ -147,16 +147,6 @@ def analyse(run, program, workdir):
     return faults
 
 
-def main():
-    run = startRun(sys.argv, __doc__, (XBOARD,), "drask-analysis-")
-    if isinstance(run, int):
-        return run
-    program, workdir = run
-    faults = []
-    for each in RUNS:
-        faults += analyse(each, program, workdir)
-    return reportFaults(faults, workdir, "every position analysed")
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(runEach(sys.argv, __doc__, (XBOARD,), "drask-analysis-", RUNS, analyse,
+                     "every position analysed"))
