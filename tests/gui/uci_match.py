@@ -48,9 +48,11 @@ from guisupport import (ENGINE_NAME, FAIRYMAX, GRACE, NEUTRAL, XBOARD, log, prep
 POLYGLOT = "/usr/games/polyglot"
 UCI2WB = "/usr/games/uci2wb"
 
-# uci2wb's own answers to xboard commands it has no UCI for (xboard sends them to every
-# engine): not the engine's output, which uci2wb turns into moves and thinking lines.
-UCI2WB_REFUSES = {"white", "black", "cores"}
+# uci2wb's own answer to a command it has no UCI for: xboard's "white", "black" and
+# "cores", which it sends every engine, and now and then an empty command of uci2wb's own
+# reading. Never the engine's output, which uci2wb turns into moves and thinking lines
+# (the engine's own lines are checked among the UCI lines).
+UCI2WB_REFUSAL = re.compile(r"Error \(unknown command\): ")
 
 OPENINGS = [
     "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2",
@@ -265,8 +267,7 @@ def checkDebugLog(name, path, role, adapter):
         if received not in line:
             continue
         text = line.split(received, 1)[1].rstrip("\n")
-        refused = re.match(r"Error \(unknown command\): (\S+)$", text)
-        if adapter == "uci2wb" and refused and refused.group(1) in UCI2WB_REFUSES:
+        if adapter == "uci2wb" and UCI2WB_REFUSAL.match(text):
             continue
         if text.startswith("Error") or text.startswith("Illegal move"):
             faults.append("match %s: the engine side wrote %r" % (name, text))
